@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/gfx/SpriteFrame.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive, Opaque };
+
+// How something is put on the screen.
+struct Brush {
+  Affine transform;  // from its own points to the screen's
+  Color tint;
+  Blend blend = Blend::Normal;
+};
+
+// A corner of a quad: where it lies on the screen (points) and in the texture (pixels).
+struct Corner {
+  Vec2 position;
+  Vec2 texel;
+  Color color;
+};
+
+// Bottom left, bottom right, top right, top left.
+using Quad = std::array<Corner, 4>;
+
+// Draws batched quads with OpenGL ES 2: one draw call for each change of texture or blending, and
+// nothing at all for what lies off screen. At most one exists, and only while a GL context does.
+class Renderer {
+ public:
+  struct Statistics {
+    int drawCalls = 0;
+    int quads = 0;
+  };
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Counts the renderers made so far, and is 0 while there is none. GL names are only valid in
+  // the generation that made them.
+  static int generation();
+
+  // `screen` points are stretched over the given pixels of the bound framebuffer.
+  void beginFrame(Size screen, int pixelWidth, int pixelHeight);
+  void endFrame();
+  Image readPixels();
+  const Statistics& statistics() const { return _statistics; }
+
+  float pixelsPerPoint() const;
+
+  // The part of the screen that clipping has left; what lies outside need not be submitted.
+  const Rect& visibleRect() const { return _visibleRects.back(); }
+
+  // A frame at its own size, its bottom left corner at the origin.
+  void drawFrame(const SpriteFrame& frame, const Brush& brush);
+
+  // A frame stretched over (0, 0) to `size`; a nine-slice frame keeps its borders.
+  void drawStretched(const SpriteFrame& frame, Size size, const Brush& brush);
+
+  // `area` of the texture, upright over `target`.
+  void drawArea(Texture& texture, PixelRect area, const Rect& target, const Brush& brush);
+
+  void fillRect(const Rect& rect, const Brush& brush);
+  void fillConvex(std::span<const Vec2> points, const Brush& brush);
+  void drawQuad(Texture& texture, const Quad& quad, Blend blend);
+
+  // Clips to a rectangle of the screen until the matching `popClip`.
+  void pushClip(const Rect& rect);
+  void popClip();
+
+  // Runs `drawContent` clipped to the pixels that `drawMask` covers, or to the others.
+  void drawMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent,
+                  bool inverted = false);
+
+  // Submits what has been batched.
+  void flush();
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color premultiplied;
+  };
+
+  void bindPipeline();
+  void applyClip();
+  void changeStencil(const std::function<void()>& drawShape, int from, int to);
+  void requireStencil(int level);
+
+  unsigned _program = 0;
+  unsigned _maskProgram = 0;
+  unsigned _vertexBuffer = 0;
+  unsigned _indexBuffer = 0;
+
+  Size _screen;
+  int _pixelWidth = 0;
+  int _pixelHeight = 0;
+  std::vector<Rect> _visibleRects;
+  int _stencilLevel = 0;
+  bool _isDrawingMask = false;
+
+  std::vector<Vertex> _vertices;
+  Handle<Texture> _batchTexture;
+  bool _batchIsBlended = false;
+  Statistics _statistics;
+};
+
+}  // namespace engine

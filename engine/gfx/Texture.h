@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/gfx/Image.h"
+
+namespace engine {
+
+// A picture on the graphics card.
+//
+// Its size is known from the start, but its pixels are decoded only once there is a renderer to
+// draw them, so that undrawn runs stay cheap.
+class Texture : public Ref {
+ public:
+  // The cached texture of a picture file. A bad file logs an error and draws nothing.
+  static Texture* load(std::string_view path);
+
+  // One white pixel, for plain shapes.
+  static Texture* white();
+
+  Texture(std::string path, ImageHeader header);
+  explicit Texture(Image image);  // stays in memory, so that `write` can change it
+  ~Texture() override;
+
+  int width() const { return _header.width; }
+  int height() const { return _header.height; }
+  float density() const { return _header.density; }
+  Size size() const { return {width() / density(), height() / density()}; }
+
+  // Puts `patch` into a texture that was made from an image.
+  void write(int x, int y, const Image& patch);
+
+  // The rest needs a renderer, and uploads the pixels if that has not happened yet.
+  unsigned glName();
+  PixelRect visibleArea();
+  bool isOpaque();
+
+ private:
+  void upload();
+  Image decodeFile() const;
+
+  std::string _path;
+  ImageHeader _header;
+  Image _image;
+  unsigned _glName = 0;
+  int _uploadedTo = 0;  // the `Renderer::generation` that `_glName` belongs to
+  PixelRect _visibleArea;
+  bool _isOpaque = false;
+};
+
+}  // namespace engine

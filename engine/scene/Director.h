@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// The window that the game asks its host for.
+struct View {
+  std::string title;
+  Size frameSize;
+};
+
+// Runs the stack of scenes. The host calls `step` and `draw`; the game changes scenes.
+//
+// The stack changes at once, but the stage follows only between the phases of a step, so a scene
+// may be replaced from anywhere, and several changes in one frame add up. A scene is cleaned up
+// when it leaves the stage and is no longer anywhere in the stack.
+class Director {
+ public:
+  static Director& get();
+
+  const std::optional<View>& getView() const { return _view; }
+  void setView(View view) { _view = std::move(view); }
+
+  // The size of the screen in points, which is stretched to fit the window exactly.
+  Size getDesignResolution() const { return _designResolution; }
+  void setDesignResolution(Size size) { _designResolution = size; }
+
+  // Whether the draw calls and live nodes are shown in a corner.
+  void setDisplayStats(bool shown) { _showsStats = shown; }
+
+  float getAnimationInterval() const { return _animationInterval; }
+  void setAnimationInterval(float seconds) { _animationInterval = seconds; }
+
+  // While stopped, `step` moves nothing.
+  void stopAnimation() { _isAnimating = false; }
+  void startAnimation() { _isAnimating = true; }
+  bool isAnimating() const { return _isAnimating; }
+
+  Scene* getRunningScene() const { return _running; }
+  void runWithScene(Scene* scene) { pushScene(scene); }
+  void pushScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  void popScene();
+
+  // The host's own dialog, or null. It lies above every scene, which stands still meanwhile, and
+  // takes all input.
+  void setDialog(Node* dialog);
+  Node* getDialog() const { return _dialog; }
+
+  // Asks for the end, which comes with the next step. Safe on any thread.
+  void end();
+  bool hasEnded() const { return _hasEnded; }
+
+  void step(float dt);
+  void draw(Renderer& renderer, int pixelWidth, int pixelHeight);
+
+  Input& input() { return _input; }
+
+  // The dialog if there is one, else the running scene.
+  Node* frontmost() const;
+
+  // Takes everything off the stage and the stack, and returns to the first state.
+  void reset();
+
+ private:
+  Director() = default;
+
+  void followStack();
+  void tickTree(Node& root, float dt);
+  void collectTicking(Node& node);
+  void drawStats(Renderer& renderer) const;
+
+  std::optional<View> _view;
+  Size _designResolution{1280, 720};
+  float _animationInterval = 1.0f / 60;
+  bool _showsStats = false;
+  bool _isAnimating = true;
+  bool _hasEnded = false;
+
+  std::vector<Handle<Scene>> _stack;
+  std::vector<Handle<Scene>> _dropped;  // out of the stack since the stage last followed it
+  Handle<Scene> _running;
+  Handle<Node> _dialog;
+  std::vector<Handle<Node>> _ticking;
+  Input _input;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Touch.h"
+
+namespace engine {
+
+class Renderer;
+struct Brush;
+
+// One element of the scene tree. A parent keeps its children alive.
+//
+// A node's own space has its origin at the bottom left corner of its box (`getContentSize`); its
+// anchor point, a fraction of that box, lies at its position in the parent's space. Children draw
+// by z-order, then by arrival; those below z 0 draw under their parent.
+//
+// A node is running while its scene is on stage. Only then, and unless it is paused, does it get
+// frames and input. It may remove itself, or anything else, from inside any of its callbacks.
+class Node : public Ref {
+ public:
+  static constexpr int NO_TAG = -1;
+  using KeyListener = std::function<void(std::string_view key, bool isPressed)>;
+
+  static Node* create() { return make<Node>(); }
+  Node();
+  ~Node() override;
+
+  // Nodes alive in the process.
+  static int liveCount();
+
+  // --- Place and look ---
+
+  Vec2 getPosition() const { return _position; }
+  float getPositionX() const { return _position.x; }
+  float getPositionY() const { return _position.y; }
+  void setPosition(Vec2 position) { _position = position; }
+  void setPosition(float x, float y) { _position = {x, y}; }
+  void setPositionX(float x) { _position.x = x; }
+  void setPositionY(float y) { _position.y = y; }
+
+  float getRotation() const { return _rotation; }
+  void setRotation(float clockwiseDegrees) { _rotation = clockwiseDegrees; }
+
+  float getScale() const { return _scale.x; }
+  Vec2 getScaleXY() const { return _scale; }
+  void setScale(float scale) { _scale = {scale, scale}; }
+  void setScale(float x, float y) { _scale = {x, y}; }
+
+  Vec2 getAnchorPoint() const { return _anchor; }
+  void setAnchorPoint(Vec2 anchor) { _anchor = anchor; }
+
+  Size getContentSize() const { return _size; }
+  void setContentSize(Size size) { _size = size; }
+
+  bool isVisible() const { return _isVisible; }
+  void setVisible(bool visible) { _isVisible = visible; }
+  bool isVisibleInTree() const;  // and so are all its ancestors
+
+  int getOpacity() const { return _tint.a; }
+  void setOpacity(float opacity) { _tint.a = Color::channel(opacity); }  // clamped to 0..255
+  Color getColor() const { return _tint.withAlpha(255); }
+  void setColor(Color color) { _tint = color.withAlpha(_tint.a); }
+
+  // Whether colour and opacity also apply to the children. Widgets and armatures do so.
+  void setCascading(bool cascades) { _cascades = cascades; }
+
+  Affine toParent() const;
+  Affine toWorld() const;
+  Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
+  Vec2 convertToNodeSpace(Vec2 screenPoint) const { return toWorld().inverse()(screenPoint); }
+  Rect getBoundingBox() const { return toParent().bounds({{}, _size}); }
+
+  // --- Tree. Names and tags need not be unique: a search gives the first in drawing order. ---
+
+  const std::string& getName() const { return _name; }
+  void setName(std::string_view name) { _name = name; }
+  int getTag() const { return _tag; }
+  void setTag(int tag) { _tag = tag; }
+  int getLocalZOrder() const { return _zOrder; }
+  void setLocalZOrder(int zOrder);
+
+  Node* getParent() const { return _parent; }
+
+  // In drawing order. Copy the list before a loop that adds or removes children.
+  const std::vector<Handle<Node>>& getChildren() const { return _children; }
+
+  // Adding null, or a node that has a parent, logs an error and changes nothing.
+  void addChild(Node* child);
+  void addChild(Node* child, int zOrder);
+  void addChild(Node* child, int zOrder, int tag);
+  void addChild(Node* child, int zOrder, std::string_view name);
+
+  // Direct children; null when there is none.
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(std::string_view name) const;
+
+  // This node or any descendant, depth first; null when there is none.
+  Node* findByTag(int tag);
+  Node* findByName(std::string_view name);
+
+  // A removed node lives at least until the end of the frame. Clean-up stops its actions and
+  // everything scheduled, and those of its descendants.
+  void removeFromParent(bool withCleanup = true);
+  void removeChild(Node* child, bool withCleanup = true);
+  void removeChildrenByName(std::string_view name);
+  void removeChildrenByTag(int tag);
+  void removeAllChildren();
+  void cleanup();
+
+  // --- Life on stage ---
+
+  bool isRunning() const { return _isRunning; }
+
+  // An override calls the base, which passes the call on to the children.
+  virtual void onEnter();
+  virtual void onEnterTransitionDidFinish();
+  virtual void onExit();
+
+  // For this node alone. Entering the stage resumes a node.
+  void pause() { _isPaused = true; }
+  void resume() { _isPaused = false; }
+  bool isPaused() const { return _isPaused; }
+  bool isActive() const { return _isRunning && !_isPaused; }
+
+  // --- Frames. In each, a node gets its actions, `animate`, `update` and timers, before its
+  // children get theirs. ---
+
+  void scheduleUpdate() { _wantsUpdate = true; }
+  void unscheduleUpdate() { _wantsUpdate = false; }
+  virtual void update(float /*dt*/) {}
+
+  // Timers pass their callback the seconds since they were set or last fired.
+  void scheduleOnce(std::function<void(float)> callback, float delay);
+  void schedule(std::function<void(float)> callback, float interval);
+  void unscheduleTimers() { _timers.clear(); }
+
+  void runAction(Action* action);
+  void stopAllActions() { _actions.clear(); }
+  bool hasActions() const { return !_actions.empty(); }
+
+  // --- Input ---
+
+  bool isTouchEnabled() const { return _isTouchEnabled; }
+  void setTouchEnabled(bool enabled) { _isTouchEnabled = enabled; }
+
+  // Whether a touch at this screen point lies on the node: by default, inside its box.
+  virtual bool hitTest(Vec2 screenPoint) const;
+
+  // The topmost visible, active and touch-enabled node under a new touch gets all its phases.
+  virtual void onTouch(TouchPhase /*phase*/, const Touch& /*touch*/) {}
+
+  // Asked of each ancestor when a descendant's touch moves. Answering true cancels the touch there
+  // and begins it here: how a scroll view takes a drag away from a button.
+  virtual bool takesOverTouch(const Touch& /*touch*/) const { return false; }
+
+  // Whether this key presses the node as a finger at its centre would.
+  virtual bool answersKey(std::string_view /*key*/) const { return false; }
+
+  // Hears every key that no node answers, while the node is active. Clean-up leaves it in place.
+  void setKeyListener(KeyListener listener) { _keyListener = std::move(listener); }
+
+  // For the node that holds `Input`'s text focus.
+  virtual void onTextInput(std::string_view /*utf8*/) {}
+  virtual void onEditingKey(std::string_view /*key*/) {}
+
+  // The area, in the node's own space, outside which its children are neither drawn nor touched.
+  virtual std::optional<Rect> clippingRect() const { return std::nullopt; }
+
+  // --- Drawing ---
+
+  // Draws the node and its subtree, given the parent's transform and the tint that it passes on.
+  void visit(Renderer& renderer, const Brush& parent);
+
+ protected:
+  // The node's own picture, in its own space.
+  virtual void draw(Renderer& /*renderer*/, const Brush& /*brush*/) {}
+
+  // The node's picture among its children's. An override can wrap it, as clipping does.
+  virtual void drawWithChildren(Renderer& renderer, const Brush& brush);
+
+  // Motion that belongs to the node's look, such as an armature's. Unlike `update` it outlasts
+  // clean-up, so that a cached screen moves again when it returns to the stage.
+  void setAnimated(bool animated) { _isAnimated = animated; }
+  virtual void animate(float /*dt*/) {}
+
+ private:
+  friend class Director;
+  friend class Input;
+  struct Timer;
+
+  void insertChild(Handle<Node> child);
+  template <class Call>
+  void forEachChildSafely(Call call);
+  bool needsFrames() const;
+  void tick(float dt);
+  void stepActions(float dt);
+  void stepTimers(float dt);
+
+  Vec2 _position;
+  Vec2 _scale{1, 1};
+  Vec2 _anchor;
+  Size _size;
+  float _rotation = 0;
+  Color _tint;
+  int _zOrder = 0;
+  int _tag = NO_TAG;
+  int _exitCount = 0;  // tells a held touch that its node has been off stage meanwhile
+  bool _isVisible = true;
+  bool _cascades = false;
+  bool _isRunning = false;
+  bool _isPaused = false;
+  bool _wantsUpdate = false;
+  bool _isAnimated = false;
+  bool _isTouchEnabled = false;
+
+  Node* _parent = nullptr;
+  std::vector<Handle<Node>> _children;
+  std::vector<Handle<Action>> _actions;
+  std::vector<Handle<Ref>> _timers;
+  std::string _name;
+  KeyListener _keyListener;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/gfx/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// One picture, anchored at its middle. A missing picture logs an error and draws nothing, so the
+// factories never answer null.
+class Sprite : public Node {
+ public:
+  static Sprite* create(std::string_view file);
+  static Sprite* createWithSpriteFrameName(std::string_view name);
+  explicit Sprite(const SpriteFrame* frame);
+
+  // The sprite takes the frame's size.
+  void setSpriteFrame(const SpriteFrame* frame);
+  void setSpriteFrame(std::string_view name) { setSpriteFrame(frames::named(name)); }
+  const SpriteFrame* getSpriteFrame() const { return _frame; }
+
+  void setBlend(Blend blend) { _blend = blend; }
+
+ protected:
+  void draw(Renderer& renderer, const Brush& brush) override;
+
+ private:
+  const SpriteFrame* _frame = nullptr;
+  Blend _blend = Blend::Normal;
+};
+
+}  // namespace engine

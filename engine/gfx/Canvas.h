@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// Something to draw on: a window with its GL context and the renderer. One at a time.
+class Canvas {
+ public:
+  // A resizable window. Throws a `std::runtime_error` with one clear line when there is no display.
+  static std::unique_ptr<Canvas> openWindow(const std::string& title, int width, int height);
+
+  // Needs no display.
+  static std::unique_ptr<Canvas> openOffscreen(int width, int height);
+
+  Canvas(const std::string& title, int width, int height, unsigned windowFlags);
+  ~Canvas();
+
+  Renderer& renderer() { return *_renderer; }
+  SDL_Window* window() const { return _window.get(); }
+
+  // Of the drawable area; on a dense screen that is more than the window's size.
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  // Shows what has been drawn.
+  void present();
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  Video _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+  std::unique_ptr<Renderer> _renderer;
+};
+
+}  // namespace engine

@@ -19,7 +19,8 @@ struct Opening {
     Failed     // the folder cannot be used; nothing was opened
   };
   Outcome outcome = Opened;
-  std::string message;  // what to tell the player, unless `Opened`
+  std::string message;            // what to tell the player, unless `Opened`
+  std::filesystem::path movedTo;  // where the unreadable file lies now, if `Replaced`
 };
 
 Opening open(const std::filesystem::path& folder);
@@ -36,6 +37,7 @@ void checkpoint();
 bool contains(std::string_view key);
 
 // A key that is missing, or holds what cannot be read as the asked type, gives the fallback.
+// Any value can be read as text: "12", "true".
 int getInt(std::string_view key, int fallback = 0);
 bool getBool(std::string_view key, bool fallback = false);
 std::string getString(std::string_view key, std::string_view fallback = {});

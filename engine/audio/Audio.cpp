@@ -1,0 +1,113 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+constexpr int BUFFER_FRAMES = 1024;  // 23 ms
+constexpr int EFFECT_CHANNELS = 24;
+constexpr int ANY_CHANNEL = -1;
+constexpr int FOREVER = -1;
+
+struct Free {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+};
+
+bool isOpen = false;
+bool isSuspended = false;
+bool musicLoops = false;
+std::unique_ptr<Mix_Music, Free> music;
+std::map<std::string, std::unique_ptr<Mix_Chunk, Free>, std::less<>> effects;  // null when bad
+
+template <class Sound>
+std::unique_ptr<Sound, Free> load(std::string_view path, Sound* (*decode)(const char*)) {
+  std::unique_ptr<Sound, Free> sound(decode(assetPath(path).c_str()));
+  if (!sound) engineLog.error("{}: cannot be played: {}", path, Mix_GetError());
+  return sound;
+}
+
+Mix_Chunk* effectAt(std::string_view path) {
+  auto found = effects.find(path);
+  if (found == effects.end()) found = effects.emplace(path, load(path, Mix_LoadWAV)).first;
+  return found->second.get();
+}
+
+}  // namespace
+
+bool open() {
+  if (isOpen) return true;
+  isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES) == 0;
+  if (isOpen) {
+    Mix_AllocateChannels(EFFECT_CHANNELS);
+  } else {
+    engineLog.warning("playing without sound: {}", SDL_GetError());
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return isOpen;
+}
+
+void close() {
+  if (!isOpen) return;
+  music.reset();
+  effects.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  isOpen = isSuspended = false;
+}
+
+void playMusic(std::string_view path, bool loop) {
+  if (!isOpen) return;
+  stopMusic();
+  music = load(path, Mix_LoadMUS);
+  musicLoops = loop;
+  rewindMusic();
+}
+
+void stopMusic() {
+  if (isOpen) Mix_HaltMusic();
+}
+
+void rewindMusic() {
+  if (!music) return;
+  Mix_PlayMusic(music.get(), musicLoops ? FOREVER : 1);
+  if (isSuspended) Mix_PauseMusic();
+}
+
+void preloadEffect(std::string_view path) {
+  if (isOpen) effectAt(path);
+}
+
+void playEffect(std::string_view path) {
+  if (!isOpen || isSuspended) return;
+  if (Mix_Chunk* effect = effectAt(path)) Mix_PlayChannel(ANY_CHANNEL, effect, 0);
+}
+
+void suspend() {
+  if (!isOpen) return;
+  isSuspended = true;
+  Mix_PauseMusic();
+  Mix_Pause(ANY_CHANNEL);
+}
+
+void resume() {
+  if (!isOpen) return;
+  isSuspended = false;
+  Mix_ResumeMusic();
+  Mix_Resume(ANY_CHANNEL);
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/ImageView.h"
+
+namespace engine::ui {
+
+// A container, anchored at its bottom left, with an optional fill and picture behind its children.
+class Panel : public ImageView {
+ public:
+  Panel() { setAnchorPoint(ANCHOR_BOTTOM_LEFT); }
+
+  void setFill(Color fill) { _fill = fill; }
+
+  // Whether the children are cut off at its box.
+  void setClipping(bool clips) { _clips = clips; }
+
+  std::optional<Rect> clippingRect() const override;
+
+ protected:
+  void draw(Renderer& renderer, const Brush& brush) override;
+  void drawWithChildren(Renderer& renderer, const Brush& brush) override;
+
+ private:
+  Color _fill = CLEAR;
+  bool _clips = false;
+};
+
+}  // namespace engine::ui

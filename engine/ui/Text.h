@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/gfx/TextLayout.h"
+#include "engine/ui/Caption.h"
+
+namespace engine::ui {
+
+// A text in a font. Its size is its style's box, or else the text's.
+class Text : public Caption {
+ public:
+  const TextStyle& getStyle() const { return _style; }
+  void setStyle(const TextStyle& style);
+
+  // The colour of the letters alone, where `setColor` tints the outline too.
+  void setTextColor(Color color);
+
+ protected:
+  void layOut() override { show(getString()); }
+  void draw(Renderer& renderer, const Brush& brush) override;
+
+  void show(std::string_view text);
+  const TextLayout& shown() const { return _layout; }
+
+ private:
+  TextStyle _style;
+  TextLayout _layout;
+};
+
+}  // namespace engine::ui

@@ -4,7 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -Werror)
+# Designated initialisers leave out, on purpose, the members that keep their defaults.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 
 set(SANITIZERS "" CACHE STRING "What to pass to -fsanitize, if anything")
 if(SANITIZERS)

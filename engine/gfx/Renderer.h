@@ -91,6 +91,8 @@ class Renderer {
   };
 
   void bindPipeline();
+  void useProgram(unsigned program) const;
+  void drawTexels(Texture& texture, const Rect& texels, const Rect& target, const Brush& brush);
   void applyClip();
   void changeStencil(const std::function<void()>& drawShape, int from, int to);
   void requireStencil(int level);
@@ -105,7 +107,6 @@ class Renderer {
   int _pixelHeight = 0;
   std::vector<Rect> _visibleRects;
   int _stencilLevel = 0;
-  bool _isDrawingMask = false;
 
   std::vector<Vertex> _vertices;
   Handle<Texture> _batchTexture;

@@ -22,7 +22,8 @@ class Texture : public Ref {
   static Texture* white();
 
   Texture(std::string path, ImageHeader header);
-  explicit Texture(Image image);  // stays in memory, so that `write` can change it
+  explicit Texture(Image image);
+  Texture(int width, int height);  // transparent, to be filled by `write`
   ~Texture() override;
 
   int width() const { return _header.width; }
@@ -30,21 +31,19 @@ class Texture : public Ref {
   float density() const { return _header.density; }
   Size size() const { return {width() / density(), height() / density()}; }
 
-  // Puts `patch` into a texture that was made from an image.
-  void write(int x, int y, const Image& patch);
-
   // The rest needs a renderer, and uploads the pixels if that has not happened yet.
+  void write(int x, int y, const Image& patch);  // lasts as long as the renderer
   unsigned glName();
   PixelRect visibleArea();
   bool isOpaque();
 
  private:
   void upload();
-  Image decodeFile() const;
+  Image pixels() const;
 
   std::string _path;
   ImageHeader _header;
-  Image _image;
+  Image _image;  // unless the pixels come from `_path`
   unsigned _glName = 0;
   int _uploadedTo = 0;  // the `Renderer::generation` that `_glName` belongs to
   PixelRect _visibleArea;

@@ -1,0 +1,95 @@
+#include "engine/gfx/Canvas.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int CHANNEL_BITS = 8;
+constexpr const char* OFFSCREEN_DRIVER = "offscreen";
+
+[[noreturn]] void fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+SDL_Window* createWindow(const std::string& title, int width, int height, unsigned flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr buffer :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(buffer, CHANNEL_BITS);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) fail("cannot open a window");
+  return window;
+}
+
+SDL_GLContext createContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) fail("cannot start OpenGL ES 2");
+  return context;
+}
+
+// Without a display SDL falls back to a driver that shows nothing, unless one was asked for.
+bool hasFallenBack() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+         (driver == OFFSCREEN_DRIVER || driver == "dummy" || driver == "evdev");
+}
+
+}  // namespace
+
+Canvas::Video::Video() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+  if (hasFallenBack()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open a display: neither X11 nor Wayland is there");
+  }
+}
+
+Canvas::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Canvas> Canvas::openWindow(const std::string& title, int width, int height) {
+  return std::make_unique<Canvas>(title, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+std::unique_ptr<Canvas> Canvas::openOffscreen(int width, int height) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
+  return std::make_unique<Canvas>("", width, height, SDL_WINDOW_HIDDEN);
+}
+
+Canvas::Canvas(const std::string& title, int width, int height, unsigned windowFlags)
+    : _window(createWindow(title, width, height, windowFlags | SDL_WINDOW_OPENGL),
+              SDL_DestroyWindow),
+      _context(createContext(_window.get()), SDL_GL_DeleteContext),
+      _renderer(std::make_unique<Renderer>()) {}
+
+Canvas::~Canvas() = default;
+
+int Canvas::pixelWidth() const {
+  int width = 0;
+  SDL_GL_GetDrawableSize(window(), &width, nullptr);
+  return width;
+}
+
+int Canvas::pixelHeight() const {
+  int height = 0;
+  SDL_GL_GetDrawableSize(window(), nullptr, &height);
+  return height;
+}
+
+void Canvas::present() {
+  SDL_GL_SwapWindow(window());
+}
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/gfx/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+
+#include "engine/gfx/Shader.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t CORNERS = 4;
+constexpr size_t INDICES_PER_QUAD = 6;
+constexpr size_t QUADS_PER_BATCH = 4096;
+
+// Below this area, in square points, leaving the batch costs more than blending does.
+constexpr float SMALLEST_UNBLENDED_AREA = 200 * 200;
+
+constexpr std::string_view VERTEX_SHADER = R"(
+  uniform vec2 u_screen;
+  attribute vec2 a_position;
+  attribute vec2 a_texCoord;
+  attribute vec4 a_color;
+  varying vec2 v_texCoord;
+  varying vec4 v_color;
+  void main() {
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+  })";
+
+constexpr std::string_view PICTURE_SHADER = R"(
+  precision highp float;
+  uniform highp sampler2D u_texture;
+  varying vec2 v_texCoord;
+  varying vec4 v_color;
+  void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+  })";
+
+constexpr std::string_view MASK_SHADER = R"(
+  precision highp float;
+  uniform sampler2D u_texture;
+  varying vec2 v_texCoord;
+  void main() {
+    if (texture2D(u_texture, v_texCoord).a < 0.5) discard;
+    gl_FragColor = vec4(1.0);
+  })";
+
+int renderersMade = 0;
+bool rendererExists = false;
+
+// With premultiplied colours, light is added by giving it no alpha: no change of GL state.
+Color premultiplied(Color color, Blend blend) {
+  const Color scaled = color * Color{color.a, color.a, color.a};
+  return blend == Blend::Additive ? scaled.withAlpha(0) : scaled;
+}
+
+Rect boundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, {}};
+  for (const Corner& corner : quad) bounds = bounds.including(corner.position);
+  return bounds;
+}
+
+Rect toRect(PixelRect area) {
+  return {{static_cast<float>(area.x), static_cast<float>(area.y)},
+          {static_cast<float>(area.width), static_cast<float>(area.height)}};
+}
+
+Brush unblendedIfWorthwhile(Brush brush, bool isOpaque, Size size) {
+  const Size shown = brush.transform.bounds({{}, size}).size;
+  if (isOpaque && brush.blend == Blend::Normal && brush.tint.a == 255 &&
+      shown.width * shown.height >= SMALLEST_UNBLENDED_AREA) {
+    brush.blend = Blend::Opaque;
+  }
+  return brush;
+}
+
+// Where a nine-slice is cut along one side; borders that do not fit shrink in proportion.
+std::array<float, 4> cutsAlong(float length, float before, float after) {
+  const float shrink = before + after > length ? length / (before + after) : 1;
+  return {0, before * shrink, length - after * shrink, length};
+}
+
+GLuint makeIndexBuffer() {
+  std::vector<uint16_t> indices;
+  for (size_t first = 0; first < QUADS_PER_BATCH * CORNERS; first += CORNERS) {
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  }
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
+               GL_STATIC_DRAW);
+  return buffer;
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+  (enabled ? glEnable : glDisable)(capability);
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : _program(linkProgram("picture shader", VERTEX_SHADER, PICTURE_SHADER)),
+      _maskProgram(linkProgram("mask shader", VERTEX_SHADER, MASK_SHADER)),
+      _indexBuffer(makeIndexBuffer()) {
+  glGenBuffers(1, &_vertexBuffer);
+  _vertices.reserve(QUADS_PER_BATCH * CORNERS);
+  ++renderersMade;
+  rendererExists = true;
+}
+
+// The GL objects go with the context.
+Renderer::~Renderer() {
+  rendererExists = false;
+}
+
+int Renderer::generation() {
+  return rendererExists ? renderersMade : 0;
+}
+
+// --- The frame ---
+
+void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
+  _screen = screen;
+  _pixelWidth = pixelWidth;
+  _pixelHeight = pixelHeight;
+  _visibleRects = {{{}, screen}};
+  _statistics = {};
+  bindPipeline();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::bindPipeline() {
+  const auto bindAttribute = [](GLuint attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  glViewport(0, 0, _pixelWidth, _pixelHeight);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  bindAttribute(ATTRIBUTE_POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
+  bindAttribute(ATTRIBUTE_TEX_COORD, 2, GL_FLOAT, offsetof(Vertex, uv));
+  bindAttribute(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, premultiplied));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  useProgram(_program);
+  applyClip();
+}
+
+void Renderer::useProgram(unsigned program) const {
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "u_screen"), _screen.width, _screen.height);
+}
+
+void Renderer::endFrame() {
+  flush();
+  _batchTexture = nullptr;
+}
+
+Image Renderer::readPixels() {
+  flush();
+  Image image(_pixelWidth, _pixelHeight);
+  glReadPixels(0, 0, _pixelWidth, _pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  const size_t rowBytes = static_cast<size_t>(image.width) * Image::CHANNELS;
+  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(image.pixel(0, top), image.pixel(0, top) + rowBytes, image.pixel(0, bottom));
+  }
+  return image;
+}
+
+float Renderer::pixelsPerPoint() const {
+  return std::max(_pixelWidth / _screen.width, _pixelHeight / _screen.height);
+}
+
+// --- Pictures and shapes ---
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Brush& brush) {
+  if (brush.tint.a == 0 || !visibleRect().intersects(brush.transform.bounds(frame.placement))) {
+    return;
+  }
+  Texture& texture = *frame.texture;
+  if (!frame.isWholeFile) {
+    drawArea(texture, frame.area, frame.placement,
+             unblendedIfWorthwhile(brush, frame.isOpaque, frame.size));
+    return;
+  }
+  const Rect area = toRect(texture.visibleArea());
+  const float points = 1 / texture.density();
+  const Rect target{Vec2{area.minX(), texture.height() - area.maxY()} * points, area.size * points};
+  drawTexels(texture, area, target, unblendedIfWorthwhile(brush, texture.isOpaque(), frame.size));
+}
+
+void Renderer::drawStretched(const SpriteFrame& frame, Size size, const Brush& brush) {
+  if (Rect{{}, frame.size}.isEmpty() || Rect{{}, size}.isEmpty()) return;
+  const Insets& slice = frame.slice;
+  if (slice == Insets()) {
+    const Affine stretch{size.width / frame.size.width, 0, 0, size.height / frame.size.height};
+    drawFrame(frame, {brush.transform * stretch, brush.tint, brush.blend});
+    return;
+  }
+  const Rect area = toRect(frame.area);
+  const float density = area.size.width / frame.size.width;
+  const auto xs = cutsAlong(size.width, slice.left, slice.right);
+  const auto ys = cutsAlong(size.height, slice.bottom, slice.top);
+  const auto us = cutsAlong(area.size.width, slice.left * density, slice.right * density);
+  const auto vs = cutsAlong(area.size.height, slice.bottom * density, slice.top * density);
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      const Rect texels = Rect::between({area.minX() + us[column], area.maxY() - vs[row + 1]},
+                                        {area.minX() + us[column + 1], area.maxY() - vs[row]});
+      const Rect target = Rect::between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+      drawTexels(*frame.texture, texels, target, brush);
+    }
+  }
+}
+
+void Renderer::drawArea(Texture& texture, PixelRect area, const Rect& target, const Brush& brush) {
+  drawTexels(texture, toRect(area), target, brush);
+}
+
+void Renderer::drawTexels(Texture& texture, const Rect& texels, const Rect& target,
+                          const Brush& brush) {
+  if (brush.tint.a == 0 || target.isEmpty()) return;
+  const auto corner = [&](float x, float y, float u, float v) {
+    return Corner{brush.transform({x, y}), {u, v}, brush.tint};
+  };
+  // Texels count down from the top, points up from the bottom.
+  drawQuad(texture,
+           {corner(target.minX(), target.minY(), texels.minX(), texels.maxY()),
+            corner(target.maxX(), target.minY(), texels.maxX(), texels.maxY()),
+            corner(target.maxX(), target.maxY(), texels.maxX(), texels.minY()),
+            corner(target.minX(), target.maxY(), texels.minX(), texels.minY())},
+           brush.blend);
+}
+
+void Renderer::fillRect(const Rect& rect, const Brush& brush) {
+  drawArea(*Texture::white(), {0, 0, 1, 1}, rect, unblendedIfWorthwhile(brush, true, rect.size));
+}
+
+void Renderer::fillConvex(std::span<const Vec2> points, const Brush& brush) {
+  const auto corner = [&](size_t index) {
+    return Corner{brush.transform(points[std::min(index, points.size() - 1)]), {}, brush.tint};
+  };
+  for (size_t i = 1; i + 1 < points.size(); i += 2) {
+    drawQuad(*Texture::white(), {corner(0), corner(i), corner(i + 1), corner(i + 2)}, brush.blend);
+  }
+}
+
+// --- Batching ---
+
+void Renderer::drawQuad(Texture& texture, const Quad& quad, Blend blend) {
+  if (boundsOf(quad).intersection(visibleRect()).isEmpty()) return;
+  const bool isBlended = blend != Blend::Opaque;
+  if (_batchTexture != &texture || isBlended != _batchIsBlended ||
+      _vertices.size() == QUADS_PER_BATCH * CORNERS) {
+    flush();
+    _batchTexture = &texture;
+    _batchIsBlended = isBlended;
+  }
+  for (const Corner& corner : quad) {
+    const Vec2 uv{corner.texel.x / texture.width(), corner.texel.y / texture.height()};
+    _vertices.push_back({corner.position, uv, premultiplied(corner.color, blend)});
+  }
+}
+
+void Renderer::flush() {
+  if (_vertices.empty()) return;
+  const size_t quads = _vertices.size() / CORNERS;
+  glBindTexture(GL_TEXTURE_2D, _batchTexture->glName());
+  setEnabled(GL_BLEND, _batchIsBlended);
+  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, quads * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
+  _vertices.clear();
+  ++_statistics.drawCalls;
+  _statistics.quads += static_cast<int>(quads);
+}
+
+// --- Clipping ---
+
+void Renderer::pushClip(const Rect& rect) {
+  flush();
+  _visibleRects.push_back(rect.intersection(visibleRect()));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  flush();
+  _visibleRects.pop_back();
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  const Rect rect = visibleRect().isEmpty() ? Rect() : visibleRect();
+  const auto column = [this](float x) { return std::lround(x * _pixelWidth / _screen.width); };
+  const auto row = [this](float y) { return std::lround(y * _pixelHeight / _screen.height); };
+  setEnabled(GL_SCISSOR_TEST, _visibleRects.size() > 1);
+  glScissor(column(rect.minX()), row(rect.minY()), column(rect.maxX()) - column(rect.minX()),
+            row(rect.maxY()) - row(rect.minY()));
+}
+
+// The stencil buffer counts how many of the nested masks let each pixel through.
+void Renderer::drawMasked(const std::function<void()>& drawMask,
+                          const std::function<void()>& drawContent, bool inverted) {
+  const auto drawEverything = [this] { fillRect(visibleRect(), {}); };
+  const int outer = _stencilLevel;
+  const int inner = outer + 1;
+  flush();
+  if (outer == 0) glClear(GL_STENCIL_BUFFER_BIT);
+  if (inverted) {
+    changeStencil(drawEverything, outer, inner);
+    changeStencil(drawMask, inner, outer);
+  } else {
+    changeStencil(drawMask, outer, inner);
+  }
+  requireStencil(inner);
+  drawContent();
+  flush();
+  if (outer > 0) changeStencil(drawEverything, inner, outer);
+  requireStencil(outer);
+}
+
+void Renderer::changeStencil(const std::function<void()>& drawShape, int from, int to) {
+  useProgram(_maskProgram);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, from, ~0u);
+  glStencilOp(GL_KEEP, GL_KEEP, to > from ? GL_INCR : GL_DECR);
+  drawShape();
+  flush();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  useProgram(_program);
+}
+
+void Renderer::requireStencil(int level) {
+  _stencilLevel = level;
+  setEnabled(GL_STENCIL_TEST, level > 0);
+  glStencilFunc(GL_EQUAL, level, ~0u);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace engine

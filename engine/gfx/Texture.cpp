@@ -1,0 +1,105 @@
+#include "engine/gfx/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/Cache.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+Texture* loadUncached(std::string_view path) {
+  try {
+    auto* texture = make<Texture>(std::string(path), ImageHeader::read(readAsset(path), path));
+    if (Renderer::generation() != 0) texture->glName();
+    return texture;
+  } catch (const FormatError& error) {
+    engineLog.error("{}", error.what());
+    return make<Texture>(1, 1);
+  }
+}
+
+// With a pixel of the transparent margin, into which filtering fades the edge.
+PixelRect withFringe(PixelRect area, const Image& image) {
+  const int left = std::max(area.x - 1, 0);
+  const int top = std::max(area.y - 1, 0);
+  return {left, top, std::min(area.x + area.width + 1, image.width) - left,
+          std::min(area.y + area.height + 1, image.height) - top};
+}
+
+}  // namespace
+
+Texture* Texture::load(std::string_view path) {
+  static Cache<Handle<Texture>> textures;
+  return cached(textures, path, [path] { return loadUncached(path); });
+}
+
+Texture* Texture::white() {
+  static const Handle<Texture> texture = [] {
+    Image image(1, 1);
+    image.bytes.assign(Image::CHANNELS, 255);
+    return make<Texture>(std::move(image));
+  }();
+  return texture;
+}
+
+Texture::Texture(std::string path, ImageHeader header) : _path(std::move(path)), _header(header) {}
+
+Texture::Texture(Image image) : _header{image.width, image.height}, _image(std::move(image)) {}
+
+Texture::Texture(int width, int height) : _header{width, height} {}
+
+Texture::~Texture() {
+  if (_glName != 0 && _uploadedTo == Renderer::generation()) glDeleteTextures(1, &_glName);
+}
+
+void Texture::write(int x, int y, const Image& patch) {
+  glBindTexture(GL_TEXTURE_2D, glName());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  patch.bytes.data());
+}
+
+unsigned Texture::glName() {
+  if (_uploadedTo != Renderer::generation()) upload();
+  return _glName;
+}
+
+PixelRect Texture::visibleArea() {
+  glName();
+  return _visibleArea;
+}
+
+bool Texture::isOpaque() {
+  glName();
+  return _isOpaque;
+}
+
+Image Texture::pixels() const {
+  if (!_image.bytes.empty()) return _image;
+  try {
+    if (!_path.empty()) return Image::decode(readAsset(_path), _path);
+  } catch (const FormatError& error) {
+    engineLog.error("{}", error.what());
+  }
+  return {width(), height()};
+}
+
+void Texture::upload() {
+  const Image image = pixels();
+  _visibleArea = withFringe(image.visibleArea(), image);
+  _isOpaque = image.isOpaque(_visibleArea);
+  _uploadedTo = Renderer::generation();
+
+  glGenTextures(1, &_glName);
+  glBindTexture(GL_TEXTURE_2D, _glName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.bytes.data());
+}
+
+}  // namespace engine

@@ -22,6 +22,8 @@ class ClippingNode : public Node {
   void drawWithChildren(Renderer& renderer, const Brush& brush) override;
 
  private:
+  bool isPlainRectangle(const Affine& transform) const;
+
   Handle<Node> _stencil;
   bool _isInverted = false;
 };

@@ -18,6 +18,9 @@ class DrawNode : public Node {
   // The smallest rectangle around all shapes, in the node's own space.
   Rect shapeBounds() const;
 
+  // Whether the shapes are just that rectangle.
+  bool isOneRectangle() const;
+
  protected:
   void draw(Renderer& renderer, const Brush& brush) override;
 

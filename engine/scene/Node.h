@@ -195,15 +195,13 @@ class Node : public Ref {
  private:
   friend class Director;
   friend class Input;
-  struct Timer;
 
   void insertChild(Handle<Node> child);
   template <class Call>
   void forEachChildSafely(Call call);
   bool needsFrames() const;
   void tick(float dt);
-  void stepActions(float dt);
-  void stepTimers(float dt);
+  void stepAll(std::vector<Handle<Action>>& actions, float dt);
 
   Vec2 _position;
   Vec2 _scale{1, 1};
@@ -225,7 +223,7 @@ class Node : public Ref {
   Node* _parent = nullptr;
   std::vector<Handle<Node>> _children;
   std::vector<Handle<Action>> _actions;
-  std::vector<Handle<Ref>> _timers;
+  std::vector<Handle<Action>> _timers;
   std::string _name;
   KeyListener _keyListener;
 };

@@ -1,0 +1,133 @@
+#include "engine/scene/Director.h"
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextLayout.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> isEndRequested = false;
+
+void enterStage(Node& root) {
+  root.onEnter();
+  root.onEnterTransitionDidFinish();
+}
+
+}  // namespace
+
+Director& Director::get() {
+  // Never destroyed: scenes leave through `reset`, not in the disorder of process exit.
+  static auto& instance = *new Director;
+  return instance;
+}
+
+// --- The stack ---
+
+void Director::pushScene(Scene* scene) {
+  if (!scene) return engineLog.error("cannot run a null scene");
+  _stack.emplace_back(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (scene && !_stack.empty()) {
+    _dropped.push_back(std::move(_stack.back()));
+    _stack.pop_back();
+  }
+  pushScene(scene);
+}
+
+void Director::popScene() {
+  if (_stack.size() < 2) return engineLog.error("there is no scene to go back to");
+  _dropped.push_back(std::move(_stack.back()));
+  _stack.pop_back();
+}
+
+void Director::followStack() {
+  const Handle<Scene> next = _stack.empty() ? nullptr : _stack.back();
+  const bool changes = next != _running;
+  if (changes && _running) _running->onExit();
+  for (Scene* scene : std::exchange(_dropped, {})) {
+    const bool isKept = std::ranges::count(_stack, scene, &Handle<Scene>::get) > 0;
+    if (!isKept && !scene->getParent()) scene->cleanup();
+  }
+  if (!changes) return;
+  _running = next;
+  if (!next) return;
+  next->removeFromParent(/*withCleanup=*/false);  // it may last have been an overlay
+  enterStage(*next);
+}
+
+void Director::setDialog(Node* dialog) {
+  _input.cancelAll();
+  if (_dialog) {
+    autorelease(_dialog);
+    _dialog->onExit();
+  }
+  _dialog = dialog;
+  if (dialog) enterStage(*dialog);
+}
+
+Node* Director::frontmost() const {
+  return _dialog ? _dialog.get() : _running.get();
+}
+
+void Director::end() {
+  isEndRequested = true;
+}
+
+void Director::reset() {
+  setDialog(nullptr);
+  _dropped.insert(_dropped.end(), _stack.begin(), _stack.end());
+  _stack.clear();
+  followStack();
+  *this = Director();
+  isEndRequested = false;
+  drainPool();
+}
+
+// --- Frames ---
+
+void Director::step(float dt) {
+  if (isEndRequested) {
+    reset();
+    _hasEnded = true;
+  }
+  if (_isAnimating) {
+    followStack();
+    if (Node* root = frontmost()) tickTree(*root, dt);
+    followStack();
+  }
+  drainPool();
+}
+
+// The nodes are listed first, because their callbacks change the tree.
+void Director::tickTree(Node& root, float dt) {
+  collectTicking(root);
+  for (Node* node : _ticking) node->tick(dt);
+  _ticking.clear();
+}
+
+void Director::collectTicking(Node& node) {
+  if (node.needsFrames()) _ticking.emplace_back(&node);
+  for (Node* child : node.getChildren()) collectTicking(*child);
+}
+
+void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight) {
+  renderer.beginFrame(_designResolution, pixelWidth, pixelHeight);
+  if (_running) _running->visit(renderer, {});
+  if (_dialog) _dialog->visit(renderer, {});
+  if (_showsStats) drawStats(renderer);
+  renderer.endFrame();
+}
+
+void Director::drawStats(Renderer& renderer) const {
+  renderer.flush();
+  const std::string text =
+      fmt::format("{} draw calls, {} nodes", renderer.statistics().drawCalls, Node::liveCount());
+  TextLayout(text, {.outlineWidth = 2}).draw(renderer, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/scene/Input.h"
+
+#include <ranges>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int KEY_TOUCH_ID = -1;
+
+// The frontmost node that passes `test`, looking only into subtrees that pass `isOpen`.
+template <class IsOpen, class Test>
+Node* frontmostOf(Node& node, const IsOpen& isOpen, const Test& test) {
+  if (!node.isVisible()) return nullptr;
+  bool hasTestedSelf = false;
+  if (isOpen(node)) {
+    for (Node* child : node.getChildren() | std::views::reverse) {
+      const bool liesUnder = child->getLocalZOrder() < 0;
+      if (liesUnder && !std::exchange(hasTestedSelf, true) && test(node)) return &node;
+      if (Node* found = frontmostOf(*child, isOpen, test)) return found;
+    }
+  }
+  return !hasTestedSelf && test(node) ? &node : nullptr;
+}
+
+bool takesTouches(const Node& node) {
+  return node.isTouchEnabled() && node.isActive();
+}
+
+Vec2 centreOf(const Node& node) {
+  return node.convertToWorldSpace(node.getContentSize().centre());
+}
+
+Touch touchAt(int id, Vec2 position) {
+  return {id, position, position, position, id == KEY_TOUCH_ID};
+}
+
+void collectTree(Node& node, std::vector<Handle<Node>>& nodes) {
+  nodes.emplace_back(&node);
+  for (Node* child : node.getChildren()) collectTree(*child, nodes);
+}
+
+}  // namespace
+
+// --- Touches ---
+
+Node* Input::targetAt(Vec2 position) const {
+  Node* root = Director::get().frontmost();
+  if (!root) return nullptr;
+  const auto showsChildrenThere = [position](const Node& node) {
+    const std::optional<Rect> clip = node.clippingRect();
+    return !clip || clip->contains(node.convertToNodeSpace(position));
+  };
+  return frontmostOf(*root, showsChildrenThere, [position](const Node& node) {
+    return takesTouches(node) && node.hitTest(position);
+  });
+}
+
+void Input::touchDown(int id, Vec2 position) {
+  if (const std::optional<Held> stale = take(id, {})) deliver(*stale, TouchPhase::Cancelled);
+  Node* target = targetAt(position);
+  if (target != _textFocus) _textFocus = nullptr;
+  begin({.touch = touchAt(id, position)}, target);
+}
+
+void Input::touchMove(int id, Vec2 position) {
+  std::optional<Held> held = take(id, {});
+  if (!held) return;
+  held->touch.previous = std::exchange(held->touch.position, position);
+  _held.push_back(*held);
+  deliver(*held, TouchPhase::Moved);
+  offerToAncestors(*held);
+}
+
+void Input::touchUp(int id, Vec2 position) {
+  std::optional<Held> held = take(id, {});
+  if (!held) return;
+  held->touch.previous = std::exchange(held->touch.position, position);
+  deliver(*held, TouchPhase::Ended);
+}
+
+void Input::cancelAll() {
+  for (const Held& held : std::exchange(_held, {})) deliver(held, TouchPhase::Cancelled);
+  _listenedKeys.clear();
+}
+
+// A node follows one finger at a time, so that two cannot press it twice.
+void Input::begin(Held held, Node* target) {
+  const auto holdsTarget = [target](const Held& other) {
+    return other.target == target && other.targetExitCount == target->_exitCount;
+  };
+  if (!target || std::ranges::any_of(_held, holdsTarget)) return;
+  held.target = target;
+  held.targetExitCount = target->_exitCount;
+  _held.push_back(held);
+  deliver(held, TouchPhase::Began);
+}
+
+// A node that has left the stage hears no more; one that was paused or disabled only hears that
+// the touch is over.
+void Input::deliver(const Held& held, TouchPhase phase) {
+  Node& target = *held.target;
+  if (target._exitCount != held.targetExitCount) return;
+  if (takesTouches(target)) {
+    target.onTouch(phase, held.touch);
+  } else if (phase != TouchPhase::Moved) {
+    target.onTouch(TouchPhase::Cancelled, held.touch);
+  }
+}
+
+void Input::offerToAncestors(const Held& held) {
+  for (Node* node = held.target->getParent(); node; node = node->getParent()) {
+    if (!takesTouches(*node) || !node->takesOverTouch(held.touch)) continue;
+    if (!take(held.touch.id, {})) return;
+    deliver(held, TouchPhase::Cancelled);
+    return begin(held, node);
+  }
+}
+
+std::optional<Input::Held> Input::take(int id, std::string_view key) {
+  const auto found = std::ranges::find_if(
+      _held, [&](const Held& held) { return held.touch.id == id && held.key == key; });
+  if (found == _held.end()) return std::nullopt;
+  Held held = std::move(*found);
+  _held.erase(found);
+  return held;
+}
+
+// --- Keys and text ---
+
+Node* Input::textFocus() const {
+  const bool isUsable = _textFocus && _textFocus->isActive() && _textFocus->isVisibleInTree();
+  return isUsable && !Director::get().getDialog() ? _textFocus.get() : nullptr;
+}
+
+void Input::typeText(std::string_view utf8) {
+  if (Node* focus = textFocus()) focus->onTextInput(utf8);
+}
+
+void Input::keyDown(std::string_view key) {
+  if (Node* focus = textFocus()) return focus->onEditingKey(key);
+  if (pressKeyTarget(key)) return;
+  _listenedKeys.emplace_back(key);
+  tellKeyListeners(key, true);
+}
+
+void Input::keyUp(std::string_view key) {
+  if (std::optional<Held> held = take(KEY_TOUCH_ID, key)) {
+    held->touch.position = centreOf(*held->target);
+    deliver(*held, TouchPhase::Ended);
+  } else if (std::erase(_listenedKeys, key) > 0) {
+    tellKeyListeners(key, false);
+  }
+}
+
+// A key reaches only what a finger could: nothing that lies under a panel.
+bool Input::pressKeyTarget(std::string_view key) {
+  Node* root = Director::get().frontmost();
+  if (!root) return false;
+  const auto isAlwaysOpen = [](const Node&) { return true; };
+  Node* target = frontmostOf(*root, isAlwaysOpen, [&](const Node& node) {
+    return node.answersKey(key) && targetAt(centreOf(node)) == &node;
+  });
+  if (!target) return false;
+  begin({.touch = touchAt(KEY_TOUCH_ID, centreOf(*target)), .key = std::string(key)}, target);
+  return true;
+}
+
+void Input::tellKeyListeners(std::string_view key, bool isPressed) {
+  std::vector<Handle<Node>> nodes;
+  if (Node* root = Director::get().frontmost()) collectTree(*root, nodes);
+  for (Node* node : nodes) {
+    const Node::KeyListener listener = node->_keyListener;  // it may replace itself
+    if (listener && node->isActive()) listener(key, isPressed);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+int liveNodes = 0;
+
+class Timer : public Action {
+ public:
+  Timer(std::function<void(float)> callback, float interval, bool repeats)
+      : _callback(std::move(callback)), _interval(interval), _repeats(repeats) {}
+
+  float step(float dt) override {
+    _elapsed += dt;
+    if (_elapsed < _interval) return 0;
+    if (!_repeats) finish();
+    _callback(std::exchange(_elapsed, 0));
+    return 0;
+  }
+
+ private:
+  std::function<void(float)> _callback;
+  float _interval;
+  bool _repeats;
+  float _elapsed = 0;
+};
+
+template <class Test>
+Node* firstChild(const Node& parent, Test test) {
+  const auto found = std::ranges::find_if(parent.getChildren(), test);
+  return found != parent.getChildren().end() ? found->get() : nullptr;
+}
+
+template <class Test>
+Node* firstInTree(Node* root, const Test& test) {
+  if (test(root)) return root;
+  for (Node* child : root->getChildren()) {
+    if (Node* found = firstInTree(child, test)) return found;
+  }
+  return nullptr;
+}
+
+auto hasTag(int tag) {
+  return [tag](const Node* node) { return node->getTag() == tag; };
+}
+
+auto hasName(std::string_view name) {
+  return [name](const Node* node) { return node->getName() == name; };
+}
+
+}  // namespace
+
+Node::Node() {
+  ++liveNodes;
+}
+
+Node::~Node() {
+  --liveNodes;
+  for (Node* child : _children) child->_parent = nullptr;
+}
+
+int Node::liveCount() {
+  return liveNodes;
+}
+
+// --- Place and look ---
+
+bool Node::isVisibleInTree() const {
+  return _isVisible && (!_parent || _parent->isVisibleInTree());
+}
+
+Affine Node::toParent() const {
+  const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
+  return Affine::placement(_position, _rotation, _scale, pivot);
+}
+
+Affine Node::toWorld() const {
+  return _parent ? _parent->toWorld() * toParent() : toParent();
+}
+
+bool Node::hitTest(Vec2 screenPoint) const {
+  return Rect{{}, _size}.contains(convertToNodeSpace(screenPoint));
+}
+
+// --- Tree ---
+
+void Node::setLocalZOrder(int zOrder) {
+  if (std::exchange(_zOrder, zOrder) == zOrder || !_parent) return;
+  Handle<Node> self = this;
+  std::erase(_parent->_children, this);
+  _parent->insertChild(std::move(self));
+}
+
+void Node::insertChild(Handle<Node> child) {
+  const auto place = std::ranges::upper_bound(_children, child->_zOrder, {}, &Node::_zOrder);
+  _children.insert(place, std::move(child));
+}
+
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->_zOrder : 0);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+  if (!child || child->_parent || child->_isRunning || child == this) {
+    engineLog.error("cannot add {} to \"{}\"", child ? "a node that is in use" : "null", _name);
+    return;
+  }
+  child->_zOrder = zOrder;
+  child->_parent = this;
+  insertChild(child);
+  if (_isRunning) child->onEnter();
+  if (child->_isRunning) child->onEnterTransitionDidFinish();
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+  if (child) child->setTag(tag);
+  addChild(child, zOrder);
+}
+
+void Node::addChild(Node* child, int zOrder, std::string_view name) {
+  if (child) child->setName(name);
+  addChild(child, zOrder);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  return firstChild(*this, hasTag(tag));
+}
+
+Node* Node::getChildByName(std::string_view name) const {
+  return firstChild(*this, hasName(name));
+}
+
+Node* Node::findByTag(int tag) {
+  return firstInTree(this, hasTag(tag));
+}
+
+Node* Node::findByName(std::string_view name) {
+  return firstInTree(this, hasName(name));
+}
+
+void Node::removeFromParent(bool withCleanup) {
+  if (_parent) _parent->removeChild(this, withCleanup);
+}
+
+void Node::removeChild(Node* child, bool withCleanup) {
+  if (!child || child->_parent != this) return;
+  autorelease(child);
+  std::erase(_children, child);
+  child->_parent = nullptr;
+  if (child->_isRunning) child->onExit();
+  if (withCleanup) child->cleanup();
+}
+
+void Node::removeChildrenByName(std::string_view name) {
+  while (Node* child = getChildByName(name)) removeChild(child);
+}
+
+void Node::removeChildrenByTag(int tag) {
+  while (Node* child = getChildByTag(tag)) removeChild(child);
+}
+
+void Node::removeAllChildren() {
+  while (!_children.empty()) removeChild(_children.back());
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleUpdate();
+  unscheduleTimers();
+  for (Node* child : _children) child->cleanup();
+}
+
+// --- Life on stage ---
+
+// The call may add and remove children.
+template <class Call>
+void Node::forEachChildSafely(Call call) {
+  for (Node* child : std::vector(_children)) {
+    if (child->_parent == this) call(*child);
+  }
+}
+
+void Node::onEnter() {
+  _isRunning = true;
+  _isPaused = false;
+  forEachChildSafely([this](Node& child) {
+    if (_isRunning && !child._isRunning) child.onEnter();
+  });
+}
+
+void Node::onEnterTransitionDidFinish() {
+  forEachChildSafely([](Node& child) { child.onEnterTransitionDidFinish(); });
+}
+
+void Node::onExit() {
+  _isRunning = false;
+  ++_exitCount;
+  forEachChildSafely([](Node& child) {
+    if (child._isRunning) child.onExit();
+  });
+}
+
+// --- Frames ---
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay) {
+  _timers.emplace_back(make<Timer>(std::move(callback), delay, /*repeats=*/false));
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval) {
+  _timers.emplace_back(make<Timer>(std::move(callback), interval, /*repeats=*/true));
+}
+
+void Node::runAction(Action* action) {
+  _actions.emplace_back(action);
+  action->startWithTarget(this);
+}
+
+bool Node::needsFrames() const {
+  return _wantsUpdate || _isAnimated || !_actions.empty() || !_timers.empty();
+}
+
+// Each phase may pause the node or take it off the stage.
+void Node::tick(float dt) {
+  stepAll(_actions, dt);
+  if (_isAnimated && isActive()) animate(dt);
+  if (_wantsUpdate && isActive()) update(dt);
+  stepAll(_timers, dt);
+}
+
+void Node::stepAll(std::vector<Handle<Action>>& actions, float dt) {
+  for (Action* action : std::vector(actions)) {
+    const bool isStopped = std::ranges::count(actions, action, &Handle<Action>::get) == 0;
+    if (isStopped || !isActive()) continue;
+    action->step(dt);
+    if (action->isDone()) std::erase(actions, action);
+  }
+}
+
+// --- Drawing ---
+
+void Node::visit(Renderer& renderer, const Brush& parent) {
+  if (!_isVisible) return;
+  const Brush brush{parent.transform * toParent(), _tint * parent.tint};
+  if (_cascades && brush.tint.a == 0) return;
+  drawWithChildren(renderer, brush);
+}
+
+void Node::drawWithChildren(Renderer& renderer, const Brush& brush) {
+  if (_children.empty()) return draw(renderer, brush);
+  const std::optional<Rect> clip = clippingRect();
+  if (clip) renderer.pushClip(brush.transform.bounds(*clip));
+
+  const Brush passedOn{brush.transform, _cascades ? brush.tint : WHITE};
+  auto child = _children.begin();
+  for (; child != _children.end() && (*child)->_zOrder < 0; ++child) {
+    (*child)->visit(renderer, passedOn);
+  }
+  draw(renderer, brush);
+  for (; child != _children.end(); ++child) (*child)->visit(renderer, passedOn);
+
+  if (clip) renderer.popClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/anim/Armature.h"
+
+#include "engine/anim/Descriptor.h"
+#include "engine/base/Cache.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+Cache<std::shared_ptr<const ArmatureData>> armatures;
+
+// An armature is named after its file.
+std::string_view nameIn(std::string_view path) {
+  path.remove_prefix(path.rfind('/') + 1);
+  return path.substr(0, path.rfind('.'));
+}
+
+BonePose blended(const BonePose& from, BonePose to, float share) {
+  const float turn = std::remainder(to.rotation - from.rotation, 360.0f);  // the short way round
+  to.position = from.position + (to.position - from.position) * share;
+  to.rotation -= turn * (1 - share);
+  to.scale = from.scale + (to.scale - from.scale) * share;
+  to.tint = Color::mix(from.tint, to.tint, share);
+  return to;
+}
+
+}  // namespace
+
+void Armature::addFile(std::string_view path) {
+  cached(armatures, nameIn(path), [path] { return loadDescriptor<ArmatureData>(path); });
+}
+
+void Armature::removeFile(std::string_view path) {
+  armatures.erase(std::string(nameIn(path)));
+}
+
+Armature* Armature::create(std::string_view name) {
+  const auto found = armatures.find(name);
+  if (found == armatures.end()) engineLog.error("the armature \"{}\" has not been loaded", name);
+  return make<Armature>(found != armatures.end() ? found->second
+                                                 : std::make_shared<const ArmatureData>());
+}
+
+Armature* Armature::load(std::string_view path, std::string_view movement) {
+  addFile(path);
+  Armature* armature = create(nameIn(path));
+  if (!movement.empty()) armature->play(movement);
+  return armature;
+}
+
+Armature::Armature(std::shared_ptr<const ArmatureData> data) : _data(std::move(data)) {
+  setCascading(true);
+}
+
+void Armature::play(std::string_view movement) {
+  const auto found = _data->movements.find(movement);
+  play(movement, found != _data->movements.end() && found->second.loops);
+}
+
+void Armature::play(std::string_view movement, bool loop) {
+  const auto found = _data->movements.find(movement);
+  if (found == _data->movements.end()) {
+    // Without bones, its file has been reported already.
+    if (!_data->bones.empty()) engineLog.error("an armature has no movement \"{}\"", movement);
+    return;
+  }
+  std::vector<BonePose> shown;
+  if (_movement && found->second.blend > 0) {
+    for (size_t bone = 0; bone < _data->bones.size(); ++bone) shown.push_back(poseOf(bone));
+  }
+  _blendFrom = std::move(shown);
+  _movement = &found->second;
+  _time = 0;
+  _loops = loop;
+  _isPlaying = true;
+  setAnimated(true);
+}
+
+std::string_view Armature::currentMovement() const {
+  return _isPlaying ? std::string_view(_movement->name) : std::string_view();
+}
+
+void Armature::animate(float dt) {
+  _time += dt;
+  if (_time >= std::min(_movement->blend, _movement->duration)) _blendFrom.clear();
+  if (_time < _movement->duration) return;
+  if (_loops) {
+    _time = std::fmod(_time, _movement->duration);
+    return;
+  }
+  _time = _movement->duration;
+  _isPlaying = false;
+  setAnimated(false);
+  if (_removesWhenDone) removeFromParent();
+}
+
+BonePose Armature::poseOf(size_t index) const {
+  static const Track AT_REST;
+  const Bone& bone = _data->bones[index];
+  if (!_movement) return AT_REST.poseAt(bone, 0, false);
+  const BonePose pose =
+      _movement->tracks[index].poseAt(bone, _time / _movement->duration, _movement->loops);
+  return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, _time / _movement->blend);
+}
+
+void Armature::draw(Renderer& renderer, const Brush& brush) {
+  struct Posed {
+    Brush brush;
+    const SpriteFrame* frame;
+  };
+  static std::vector<Posed> posed;  // kept for its capacity
+  posed.clear();
+  for (const Bone& bone : _data->bones) {
+    const BonePose pose = poseOf(posed.size());
+    const Brush parent = bone.parent == Bone::NO_PARENT ? brush : posed[bone.parent].brush;
+    const Affine placement = Affine::placement(pose.position, pose.rotation, pose.scale);
+    const Blend blend = bone.isAdditive ? Blend::Additive : Blend::Normal;
+    posed.push_back(
+        {{parent.transform * placement, parent.tint * pose.tint, blend}, pose.frame->get()});
+  }
+  for (const size_t index : _data->drawOrder) {
+    auto [boneBrush, frame] = posed[index];
+    if (!frame) continue;
+    boneBrush.transform = boneBrush.transform * Affine::translation(-frame->pivot);
+    renderer.drawFrame(*frame, boneBrush);
+  }
+}
+
+}  // namespace engine

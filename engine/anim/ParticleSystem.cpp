@@ -1,0 +1,144 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <random>
+
+#include "engine/anim/Descriptor.h"
+#include "engine/base/Cache.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t MOST_PARTICLES = 2000;
+constexpr float WARMUP_STEP = 1.0f / 20;
+constexpr float FULL_TURN = 360;
+
+std::minstd_rand generator;
+
+float pick(ParticleData::Range range) {
+  return std::lerp(range.least, range.most, std::generate_canonical<float, 24>(generator));
+}
+
+template <class T>
+const T& pickOne(const std::vector<T>& choices) {
+  return choices[generator() % choices.size()];
+}
+
+// 1 for most of the life, and less within the share at either end.
+float fadeAt(float progress, float fadeIn, float fadeOut) {
+  const float rising = fadeIn > 0 ? progress / fadeIn : 1;
+  const float falling = fadeOut > 0 ? (1 - progress) / fadeOut : 1;
+  return std::min({rising, falling, 1.0f});
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(std::string_view path) {
+  static Cache<std::shared_ptr<const ParticleData>> files;
+  return make<ParticleSystem>(
+      cached(files, path, [path] { return loadDescriptor<ParticleData>(path); }));
+}
+
+ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleData> data)
+    : _data(std::move(data)), _blend(_data->isAdditive ? Blend::Additive : Blend::Normal) {
+  setPosition(_data->position);
+  setAnimated(true);
+}
+
+void ParticleSystem::resetSystem() {
+  _particles.clear();
+  _time = 0;
+  _owed = 0;
+  _hasStarted = false;
+  _isEmitting = true;
+}
+
+void ParticleSystem::animate(float dt) {
+  if (!std::exchange(_hasStarted, true)) start();
+  advance(dt);
+  if (_removesWhenDone && !_isEmitting && _particles.empty()) removeFromParent();
+}
+
+// Waits for the first frame, by which the emitter has been put in its place.
+void ParticleSystem::start() {
+  if (_isEmitting) emit(_data->burst);
+  for (float time = 0; time < _data->warmup; time += WARMUP_STEP) advance(WARMUP_STEP);
+}
+
+void ParticleSystem::advance(float dt) {
+  const float kept = std::max(0.0f, 1 - _data->drag * dt);
+  for (Particle& particle : _particles) {
+    particle.age += dt;
+    particle.velocity = particle.velocity * kept + _data->gravity * dt;
+    particle.offset += particle.velocity * dt;
+    particle.rotation += particle.spin * dt;
+  }
+  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+
+  if (!_isEmitting) return;
+  _owed = std::min<float>(_owed + _data->rate * dt, MOST_PARTICLES);
+  const int due = static_cast<int>(_owed);
+  _owed -= due;
+  emit(due);
+  _time += dt;
+  if (_data->rate == 0 || (_data->duration && _time >= *_data->duration)) stopSystem();
+}
+
+void ParticleSystem::emit(int count) {
+  if (count <= 0) return;
+  const Vec2 birthplace = fromBirthSpace().inverse()(convertToWorldSpace({}));
+  for (; count > 0 && _particles.size() < MOST_PARTICLES; --count) {
+    _particles.push_back(newParticle());
+    _particles.back().birthplace = birthplace;
+  }
+}
+
+ParticleSystem::Particle ParticleSystem::newParticle() const {
+  const ParticleData& data = *_data;
+  const Vec2 reach = data.area.centre();
+  const float direction = toRadians(pick(data.direction));
+  const float scale = pick(data.scale);
+  return {.offset = {pick({-reach.x, reach.x}), pick({-reach.y, reach.y})},
+          .velocity = Vec2{std::sin(direction), std::cos(direction)} * pick(data.speed),
+          .life = pick(data.life),
+          .startScale = scale,
+          .endScale = data.endScale ? pick(*data.endScale) : scale,
+          .rotation = pick(data.rotation),
+          .spin = pick(data.spin),
+          .swayPhase = pick({0, FULL_TURN}),
+          .color = pickOne(data.colors),
+          .frame = pickOne(data.frames).get()};
+}
+
+Affine ParticleSystem::fromBirthSpace() const {
+  if (_positionType == PositionType::Grouped) return toWorld();
+  if (_positionType == PositionType::Relative && getParent()) return getParent()->toWorld();
+  return {};
+}
+
+// In the emitter's space, where the particle's birthplace now lies at `origin`.
+Brush ParticleSystem::brushFor(const Particle& particle, Vec2 origin) const {
+  const ParticleData& data = *_data;
+  const float progress = particle.age / particle.life;
+  const float swayAngle = particle.swayPhase + particle.age * data.swayRate * FULL_TURN;
+  const Vec2 sway{data.swayReach * std::sin(toRadians(swayAngle)), 0};
+  const float heading =
+      data.alignsToPath ? toDegrees(std::atan2(particle.velocity.x, particle.velocity.y)) : 0;
+  const float scale = std::lerp(particle.startScale, particle.endScale, progress);
+  const Color color = Color::mix(particle.color, data.endColor.value_or(particle.color), progress);
+  return {Affine::placement(origin + particle.offset + sway, particle.rotation + heading,
+                            {scale, scale}, particle.frame->size.centre()),
+          color.withAlpha(Color::channel(color.a * fadeAt(progress, data.fadeIn, data.fadeOut)))};
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
+  if (_particles.empty()) return;
+  const Affine birthToEmitter = toWorld().inverse() * fromBirthSpace();
+  for (const Particle& particle : _particles) {
+    if (!particle.frame) continue;
+    const Brush own = brushFor(particle, birthToEmitter(particle.birthplace));
+    renderer.drawFrame(*particle.frame,
+                       {brush.transform * own.transform, brush.tint * own.tint, _blend});
+  }
+}
+
+}  // namespace engine

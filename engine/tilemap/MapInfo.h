@@ -45,6 +45,8 @@ struct Tileset {
   int margin = 0;
   int spacing = 0;
   std::string image;  // an asset path
+
+  bool holds(uint32_t gid) const { return gid >= firstGid && gid - firstGid < tileCount; }
 };
 
 struct TileLayerInfo {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/bake/Job.h"
+
+namespace bake {
+
+// Plans the job that turns a source into the file `result`. It runs on any thread, and rejects a
+// bad source by throwing; so may the job.
+using Planner = Job(const Source& source, const std::string& result, const Context& context);
+
+// Art is planned first, so that the other sources can check the frames that they name.
+enum class Stage { Art, Rest };
+
+// One kind of source. To add one, write its planner in a file of this folder and list it in
+// Kinds.cpp.
+struct Kind {
+  std::string_view suffix;
+  std::string_view resultExtension;
+  Stage stage;
+  int version;  // raise it when the same inputs come to give other products
+  Planner* plan;
+
+  std::string resultOf(std::string_view sourcePath) const;
+};
+
+// Throws when the suffix is of no kind.
+const Kind& kindOf(std::string_view sourcePath);
+
+Planner planCopy;
+Planner planPicture;
+Planner planSheet;
+
+}  // namespace bake

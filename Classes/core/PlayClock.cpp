@@ -1,0 +1,55 @@
+#include "core/PlayClock.h"
+
+#include "core/gamemenu.h"
+#include "data/GameLog.h"
+#include "data/LocalTime.h"
+#include "data/Numbers.h"
+#include "data/SaveData.h"
+#include "engine/base/Store.h"
+#include "engine/scene/Director.h"
+
+namespace vq {
+namespace {
+
+int64_t startClock = 0;
+int64_t pauseClock = 0;
+int64_t pausedTotal = 0;
+
+void addToTotals(int seconds) {
+  const engine::store::Transaction countedOnce;
+  SaveData::setPlayTimeOffset(seconds);
+  SaveData::setTotalPlayTimeOffset(seconds);
+  SaveData::setTempPlayTime(0);
+}
+
+}  // namespace
+
+void init() {
+  SaveData::init();
+  addToTotals(SaveData::_tempPlayTime);
+  pausedTotal = 0;
+  startClock = pauseClock = getLocalTime();
+}
+
+void pause() {
+  SaveData::setTempPlayTime(getRunTime());
+  pauseClock = getLocalTime();
+  gameLog.debug("pause");
+}
+
+void resume() {
+  pausedTotal += getLocalTime() - pauseClock;
+  gameLog.debug("resume");
+}
+
+int getRunTime() {
+  return saturated(getLocalTime() - startClock - pausedTotal);
+}
+
+void end() {
+  addToTotals(getRunTime());
+  gamemenu::end();
+  engine::Director::get().end();
+}
+
+}  // namespace vq

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/base/Log.h"
+
+inline constexpr engine::Logger gameLog{"vqGame"};

@@ -1,0 +1,12 @@
+#pragma once
+
+enum e_gameMode : int {
+  MODE_CLASSIC,
+  MODE_EXTREME,
+  MODE_BONUS,  // the treasure run
+  MODE_TUTORIAL,
+  MODE_COMPETITION
+};
+
+// Seconds between two treasure runs.
+inline constexpr int BONUS_MODE_TIME = 1200;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Files.h"
 #include "tools/bake/Ledger.h"
+#include "tools/bake/json/JsonLibrary.h"
 #include "tools/bake/kinds/Kinds.h"
 #include "tools/bake/svg/SvgLibrary.h"
 
@@ -36,10 +37,10 @@ void forEachInParallel(std::vector<Task>& tasks, const std::function<void(Task&)
 class Baker {
  public:
   Baker(const std::string& sourceFolder, const std::string& outputFolder)
-      : _context{sourceFolder, _sharedArt}, _ledger(outputFolder) {}
+      : _context{sourceFolder, _sharedArt, _sharedJson}, _ledger(outputFolder) {}
 
   Report run() {
-    attempt("shared/art", [this] { loadSharedArt(); });
+    attempt("shared", [this] { loadShared(); });
     attempt(_context.sourceFolder, [this] { listTasks(); });
     if (isSound()) runStage(Stage::Art);
     if (isSound()) catalogueFrames();
@@ -67,9 +68,10 @@ class Baker {
     list.insert(std::move(line));
   }
 
-  void loadSharedArt() {
-    for (const std::string& path : listFiles(_context.sourceFolder, "shared/art")) {
-      _sharedArt.add(Source::read(_context.sourceFolder, path));
+  void loadShared() {
+    for (const std::string& path : listFiles(_context.sourceFolder, "shared")) {
+      if (path.ends_with(".svg")) _sharedArt.add(Source::read(_context.sourceFolder, path));
+      if (path.ends_with(".json")) _sharedJson.add(Source::read(_context.sourceFolder, path));
     }
   }
 
@@ -116,6 +118,7 @@ class Baker {
   }
 
   SvgLibrary _sharedArt;
+  JsonLibrary _sharedJson;
   Context _context;
   Ledger _ledger;
   std::vector<Task> _tasks;

@@ -10,6 +10,7 @@
 
 namespace bake {
 
+class JsonLibrary;
 class SvgLibrary;
 
 // The bytes of each result, by its path in the output folder.
@@ -35,6 +36,7 @@ struct Job {
 struct Context {
   std::string sourceFolder;
   const SvgLibrary& sharedArt;
+  const JsonLibrary& sharedJson;
   std::set<std::string> results{};                    // the main result of every source
   std::map<std::string, std::string> sheetOfFrame{};  // complete once all art is planned
 };

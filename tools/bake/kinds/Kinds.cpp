@@ -9,6 +9,9 @@ namespace {
 constexpr Kind KINDS[] = {
     {".sheet.svg", ".plist", Stage::Art, 1, planSheet},
     {".svg", ".png", Stage::Art, 1, planPicture},
+    {".layout.json", ".json", Stage::Rest, 1, planLayout},
+    {".armature.json", ".ExportJson", Stage::Rest, 1, planArmature},
+    {".particles.json", ".plist", Stage::Rest, 1, planParticles},
     {".vsh", ".vsh", Stage::Rest, 1, planCopy},
     {".fsh", ".fsh", Stage::Rest, 1, planCopy},
     {".tsx", ".tsx", Stage::Rest, 1, planCopy},

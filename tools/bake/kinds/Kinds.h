@@ -29,7 +29,10 @@ struct Kind {
 // Throws when the suffix is of no kind.
 const Kind& kindOf(std::string_view sourcePath);
 
+Planner planArmature;
 Planner planCopy;
+Planner planLayout;
+Planner planParticles;
 Planner planPicture;
 Planner planSheet;
 

@@ -18,7 +18,6 @@ class Panel : public ImageView {
 
  protected:
   void draw(Renderer& renderer, const Brush& brush) override;
-  void drawWithChildren(Renderer& renderer, const Brush& brush) override;
 
  private:
   Color _fill = CLEAR;

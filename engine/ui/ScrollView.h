@@ -30,13 +30,16 @@ class ScrollView : public Panel {
 
   void onTouch(TouchPhase phase, const Touch& touch) override;
   bool takesOverTouch(const Touch& touch) const override;
+  void onExit() override;
 
  protected:
   void animate(float dt) override;
   void drawWithChildren(Renderer& renderer, const Brush& brush) override;
 
- private:
+  // The side that lies in the scrolling direction.
   float along(Size size) const;
+
+ private:
   float dragged(Vec2 from, Vec2 to) const;
   void moveTo(float offset);
   void drawThumb(Renderer& renderer, Brush brush) const;
@@ -47,7 +50,6 @@ class ScrollView : public Panel {
   float _offset = 0;
   float _speed = 0;  // of the offset, in points a second
   float _draggedThisFrame = 0;
-  bool _isHeld = false;
 };
 
 }  // namespace engine::ui

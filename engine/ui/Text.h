@@ -15,10 +15,9 @@ class Text : public Caption {
   void setTextColor(Color color);
 
  protected:
-  void layOut() override { show(getString()); }
+  void layOut() override;
   void draw(Renderer& renderer, const Brush& brush) override;
 
-  void show(std::string_view text);
   const TextLayout& shown() const { return _layout; }
 
  private:

@@ -28,16 +28,20 @@ class Widget : public Node {
   void setKeys(std::vector<std::string> keys) { _keys = std::move(keys); }
 
   // Whether a finger is down on it.
-  bool isPressed() const;
+  bool isPressed() const { return _isHeld && _isTouchInside; }
 
   void onTouch(TouchPhase phase, const Touch& touch) override;
   bool answersKey(std::string_view key) const override;
   void onExit() override;
 
+ protected:
+  // Whether a touch that began on it lasts, wherever the finger is now.
+  bool isHeld() const { return _isHeld; }
+
  private:
   TouchListener _listener;
   std::vector<std::string> _keys;
-  int _heldTouches = 0;
+  bool _isHeld = false;
   bool _isTouchInside = false;
   bool _isEnabled = true;
 };

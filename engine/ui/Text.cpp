@@ -1,0 +1,26 @@
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+void Text::setStyle(const TextStyle& style) {
+  _style = style;
+  layOut();
+}
+
+void Text::setTextColor(Color color) {
+  if (color == _style.color && !_style.bottomColor) return;
+  _style.color = color;
+  _style.bottomColor.reset();
+  layOut();
+}
+
+void Text::layOut() {
+  _layout = TextLayout(getString(), _style);
+  setContentSize(_layout.size());
+}
+
+void Text::draw(Renderer& renderer, const Brush& brush) {
+  _layout.draw(renderer, brush);
+}
+
+}  // namespace engine::ui

@@ -119,14 +119,24 @@ void readPressingKeys(Reader& in) {
   in.then<Widget>([keys](Widget& widget) { widget.setKeys(keys); });
 }
 
+// `from` is the point of the parent's box that the child's position is measured from.
+void attach(Node& child, Node& parent, Vec2 from) {
+  auto* view = dynamic_cast<ScrollView*>(&parent);
+  Node& holder = view ? *view->content() : parent;
+  const Size box = holder.getContentSize();
+  child.setPosition(child.getPosition() + Vec2{box.width * from.x, box.height * from.y});
+  holder.addChild(&child);
+}
+
 void readChildren(Reader& in) {
   const std::optional<Json> children = in.find("children");
   if (!children) return;
   if (in.depth() >= DEEPEST_NESTING) children->fail("nested too deeply");
   for (const Json& element : children->elements()) {
-    in.then<Node>([child = readElement({element, in.depth() + 1})](Node& node) {
-      auto* view = dynamic_cast<ScrollView*>(&node);
-      (view ? view->content() : &node)->addChild(child());
+    Reader child(element, in.depth() + 1);
+    const Vec2 from = child.get("from", Vec2{});
+    in.then<Node>([from, build = readElement(std::move(child))](Node& parent) {
+      attach(*build(), parent, from);
     });
   }
 }

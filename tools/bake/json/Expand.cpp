@@ -83,7 +83,8 @@ struct Scope {
 
   // The expanded members of the object under `key`, if there is one.
   JsonValue argumentsUnder(const char* key, const JsonValue& object) const {
-    JsonValue arguments = expand(object.value(key, JsonValue::object()));
+    if (!object.contains(key)) return JsonValue::object();
+    JsonValue arguments = expand(object[key]);
     if (!arguments.is_object()) fail(place, fmt::format("\"{}\" takes an object", key));
     return arguments;
   }

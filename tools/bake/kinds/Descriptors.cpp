@@ -11,7 +11,8 @@
 namespace bake {
 namespace {
 
-const std::set<std::string> PICTURE_KEYS = {"image", "pressed", "disabled", "frame", "frames"};
+const std::set<std::string> PICTURE_KEYS = {"image", "pressed", "disabled",
+                                            "frame", "frames",  "thumb"};
 
 // Checks that what a descriptor names exists, and notes the sheets that hold its frames.
 struct References {
@@ -61,7 +62,7 @@ Job planDescriptor(const Source& source, const std::string& result, const Contex
 }  // namespace
 
 Job planLayout(const Source& source, const std::string& result, const Context& context) {
-  return planDescriptor(source, result, context, [](const engine::Json&) {});
+  return planDescriptor(source, result, context, engine::ui::checkLayout);
 }
 
 Job planArmature(const Source& source, const std::string& result, const Context& context) {

@@ -95,12 +95,14 @@ void Director::step(float dt) {
     reset();
     _hasEnded = true;
   }
-  if (_isAnimating) {
-    followStack();
-    if (Node* root = frontmost()) tickTree(*root, dt);
-    followStack();
-  }
+  if (_isAnimating) advance(dt);
   drainPool();
+}
+
+void Director::advance(float dt) {
+  followStack();
+  if (Node* root = frontmost()) tickTree(*root, dt);
+  followStack();
 }
 
 // The nodes are listed first, because their callbacks change the tree.

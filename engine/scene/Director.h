@@ -57,7 +57,9 @@ class Director {
   void end();
   bool hasEnded() const { return _hasEnded; }
 
+  // One frame: ends if asked to, advances unless stopped, and lets go of the pooled objects.
   void step(float dt);
+  void advance(float dt);
   void draw(Renderer& renderer, int pixelWidth, int pixelHeight);
 
   Input& input() { return _input; }

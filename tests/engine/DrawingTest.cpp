@@ -1,0 +1,238 @@
+#include "engine/anim/Armature.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/tilemap/TileLayer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Stage.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+
+void PrintTo(Color color, std::ostream* out) {
+  *out << fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b);
+}
+
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+
+constexpr Color RED{255, 0, 0};
+constexpr Color GREEN{0, 255, 0};
+constexpr Color BLUE{0, 0, 255};
+constexpr int SIDE = 200;
+
+constexpr std::string_view SHEET = R"({ "texture": "quarters.png", "frames": {
+  "red.png": { "area": [2, 2, 6, 6], "size": [20, 20], "placement": [14, 0, 6, 6],
+               "pivot": [14, 0] },
+  "sliced.png": { "area": [0, 0, 20, 20], "size": [20, 20], "placement": [0, 0, 20, 20],
+                  "slice": [12, 12, 4, 4] } } })";
+
+// Red and green above, blue and white below; each quarter is 10 pixels across.
+std::string writeQuarters(const TempFolder& folder) {
+  Image image(20, 20);
+  for (int i = 0; i < 20 * 20; ++i) {
+    const Color color = std::array{RED, GREEN, BLUE, WHITE}[i % 20 / 10 + i / 200 * 2];
+    std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, image.pixel(i % 20, i / 20));
+  }
+  const std::string path = folder.path() / "quarters.png";
+  image.savePng(path);
+  return path;
+}
+
+struct DrawingTest : StageTest {
+  DrawingTest() {
+    director.setDesignResolution({SIDE, SIDE});
+    frames::addSheet(folder.write("quarters.plist", SHEET));
+  }
+
+  template <class T>
+  T* add(T* node, Vec2 position = {}, Node* parent = nullptr) {
+    node->setPosition(position);
+    (parent ? parent : scene.get())->addChild(node);
+    return node;
+  }
+
+  static DrawNode* shape(std::vector<Vec2> corners, Color color) {
+    DrawNode* node = DrawNode::create();
+    node->drawPolygon(std::move(corners), color);
+    return node;
+  }
+
+  static DrawNode* everything(Color color) {
+    return shape({{0, 0}, {SIDE, 0}, {SIDE, SIDE}, {0, SIDE}}, color);
+  }
+
+  Renderer::Statistics draw() {
+    director.draw(canvas->renderer(), SIDE, SIDE);
+    picture = canvas->renderer().readPixels();
+    return canvas->renderer().statistics();
+  }
+
+  Color at(int x, int y) const {
+    const uint8_t* pixel = picture.pixel(x, SIDE - 1 - y);
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+
+  int count(Color color) const {
+    int total = 0;
+    for (int i = 0; i < SIDE * SIDE; ++i) total += at(i % SIDE, i / SIDE) == color;
+    return total;
+  }
+
+  std::unique_ptr<Canvas> canvas = Canvas::openOffscreen(SIDE, SIDE);
+  TempFolder folder;
+  std::string quarters = writeQuarters(folder);
+  Image picture;
+};
+
+TEST_F(DrawingTest, SpritesStandUprightTurnClockwiseAndKeepTheirMargins) {
+  add(Sprite::create(quarters), {20, 20});
+  add(Sprite::create(quarters), {60, 20})->setRotation(90);
+  add(Sprite::createWithSpriteFrameName("red.png"), {100, 20});
+  draw();
+  EXPECT_EQ(at(15, 25), RED);
+  EXPECT_EQ(at(15, 15), BLUE);
+  EXPECT_EQ(at(65, 25), RED);
+  EXPECT_EQ(at(107, 13), RED);
+  EXPECT_EQ(at(100, 20), BLACK);
+}
+
+TEST_F(DrawingTest, OneTextureIsOneDrawCallAndWhatIsOffScreenIsNone) {
+  for (int i = 0; i < 50; ++i) {
+    add(Sprite::create(quarters), {100, 100})->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+    add(Label::create("忍", {}), {-100, 100});
+  }
+  const auto [drawCalls, quads] = draw();
+  EXPECT_EQ(drawCalls, 1);
+  EXPECT_EQ(quads, 50);
+}
+
+TEST_F(DrawingTest, LightAddsUpAndOpacityCascadesOnlyWhereAskedTo) {
+  add(everything(BLUE));
+  Node* plain = add(Node::create());
+  plain->setOpacity(0);
+  add(Sprite::create(quarters), {20, 20}, plain)->setBlend(Blend::Additive);
+  Node* cascading = add(Node::create());
+  cascading->setCascading(true);
+  cascading->setOpacity(51);
+  add(Sprite::create(quarters), {60, 20}, cascading);
+  draw();
+  EXPECT_EQ(at(15, 25), (Color{255, 0, 255}));
+  EXPECT_EQ(at(55, 25), (Color{51, 0, 204}));
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
+  Renderer& renderer = canvas->renderer();
+  renderer.beginFrame({SIDE, SIDE}, SIDE, SIDE);
+  renderer.drawStretched(*frames::named("sliced.png"), {SIDE, SIDE}, {});
+  picture = renderer.readPixels();
+  EXPECT_EQ(count(RED), 10 * 10);
+  EXPECT_EQ(at(100, 100), WHITE);
+}
+
+TEST_F(DrawingTest, MasksNestAndInvert) {
+  Node* triangle = add(ClippingNode::create(shape({{0, 0}, {SIDE, 0}, {0, SIDE}}, WHITE)));
+  ClippingNode* hole = ClippingNode::create(shape({{0, 0}, {50, 0}, {0, 50}}, WHITE));
+  hole->setInverted(true);
+  add(everything(BLUE), {}, triangle);
+  add(everything(RED), {}, add(hole, {}, triangle));
+  add(everything(GREEN), {0, 150}, triangle);
+  draw();
+  EXPECT_EQ(at(10, 10), BLUE);
+  EXPECT_EQ(at(60, 60), RED);
+  EXPECT_EQ(at(10, 160), GREEN);
+  EXPECT_EQ(at(160, 160), BLACK);
+}
+
+TEST_F(DrawingTest, TextStaysInItsBoxWithOutlineAndShadow) {
+  const TextStyle style{.fontSize = 60,
+                        .outlineWidth = 2,
+                        .outlineColor = RED,
+                        .shadowOffset = {0, -4},
+                        .shadowColor = BLUE,
+                        .box = {100, 100},
+                        .hAlign = HAlign::Center};
+  add(Label::create("疾风忍者，跑酷！", style), {100, 100});
+  EXPECT_EQ(draw().drawCalls, 1);
+  for (const Color color : {WHITE, RED, BLUE}) EXPECT_GT(count(color), 50);
+  for (int i = 0; i < SIDE; ++i) {
+    EXPECT_THAT((std::array{at(i, 38), at(i, 156), at(43, i), at(158, i)}), Each(BLACK));
+  }
+}
+
+TEST_F(DrawingTest, ACharacterThatNoFontHasDrawsNothing) {
+  const Label* label = add(Label::create("\uE1D5\U000F0000\xff", {}), {100, 100});
+  EXPECT_EQ(label->getContentSize().width, 0);
+  EXPECT_EQ(draw().quads, 0);
+}
+
+TEST_F(DrawingTest, BonesFollowTheirParentsAndFreeParticlesStayBehind) {
+  add(Armature::load(folder.write("arm.ExportJson", R"({ "movements": {}, "bones": [
+        { "name": "upper", "rotation": 90 },
+        { "name": "lower", "parent": "upper", "at": [0, 30], "frame": "red.png" } ] })")),
+      {20, 20});
+  Node* emitter = add(ParticleSystem::create(folder.write(
+                          "dot.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })")),
+                      {100, 100});
+  stepFrames(1);
+  emitter->setPosition(150, 150);
+  draw();
+  EXPECT_EQ(at(53, 17), RED);
+  EXPECT_EQ(at(105, 105), GREEN);
+}
+
+TEST_F(DrawingTest, TileLayersFlipTilesAndDrawOnlyThoseInView) {
+  const MapInfo map{
+      .tileWidth = 20,
+      .tileHeight = 20,
+      .tilesets = {
+          {.tileCount = 1, .tileWidth = 20, .tileHeight = 20, .columns = 1, .image = quarters}}};
+  TileLayerInfo layer{.columns = 1000, .rows = 1, .cells = std::vector<uint32_t>(1000, 1)};
+  layer.cells[501] |= TileLayerInfo::FLIPPED_HORIZONTALLY;
+  layer.cells[502] |= TileLayerInfo::FLIPPED_VERTICALLY;
+  layer.cells[503] |= TileLayerInfo::FLIPPED_DIAGONALLY | TileLayerInfo::FLIPPED_HORIZONTALLY;
+  add(TileLayer::create(layer, map), {-500 * 20, 0});
+  EXPECT_EQ(draw().quads, 10);
+  EXPECT_THAT((std::array{at(5, 15), at(35, 15), at(45, 5), at(75, 15)}), Each(RED));
+  EXPECT_EQ(at(75, 5), GREEN);
+}
+
+// Each format in turn: cut short at many lengths, and with each stretch of bytes overwritten.
+TEST_F(DrawingTest, ADamagedFileIsANamedErrorAndNeverACrash) {
+  const std::string armature = R"({ "bones": [ { "name": "a", "frame": "red.png" } ], "movements":
+    { "m": { "duration": 1, "tracks": { "a": [ { "t": 0, "turn": 5 } ] } } } })";
+  const std::string emitter = R"({ "frames": ["red.png"], "rate": 90, "life": [1, 2] })";
+  using Load = std::function<void(const std::string&)>;
+  const std::vector<std::pair<std::string, Load>> formats{
+      {readAsset(quarters),
+       [&](auto& path) {
+         add(Sprite::create(path), {50, 50});
+       }},
+      {std::string(SHEET), frames::addSheet},
+      {armature, [&](auto& path) { add(Armature::load(path, "m")); }},
+      {emitter, [&](auto& path) { add(ParticleSystem::create(path)); }}};
+
+  int serial = 0;
+  for (const auto& [bytes, load] : formats) {
+    for (size_t cut = 0; cut + 8 < bytes.size(); cut += 7) {
+      const LogCapture log;
+      const std::string name = fmt::format("damaged{}.file", ++serial);
+      load(folder.write(name, bytes.substr(0, cut)));
+      EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr(name)));
+      load(folder.write("garbled-" + name, std::string(bytes).replace(cut, 3,
+                                                                      "\xff"
+                                                                      "9e")));
+      stepFrames(1);
+      draw();
+      scene->removeAllChildren();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

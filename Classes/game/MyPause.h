@@ -2,6 +2,7 @@
 
 #include "data/GameMode.h"
 #include "engine/anim/Armature.h"
+#include "engine/ui/Layout.h"
 
 // The panel over a paused run. The scene pauses its tree and adds the panel; after a countdown the
 // panel resumes that tree, and the scene's next frame takes the panel away.
@@ -25,5 +26,5 @@ class MyPause : public engine::Node {
  private:
   void showSoundState();
 
-  engine::Node* _ui = nullptr;
+  engine::ui::Layout _ui;
 };

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "data/Roster.h"
 #include "engine/base/Geometry.h"
-
-// The hero's box at scale 1.
-inline constexpr engine::Size HERO_SIZE{88, 100};
-
-// Where a springboard arc is while none runs.
-inline constexpr engine::Vec2 NO_POINT{-99999, -99999};
 
 // How the hero moves, as plain arithmetic: `MyHero` follows these rules, and so can anything that
 // wants to look ahead. Lengths are px, times are seconds, and y is the middle of the hero's box.

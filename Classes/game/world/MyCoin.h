@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/VqNode.h"
@@ -45,6 +46,9 @@ class MyCoin : public vq::VqNode {
   // Empties the pool and resets the odds of pieces, for a new run.
   static void initCoins();
 
+  // Its picture in the item sheet.
+  static std::string frameOf(int kind, int piece = NO_PIECE);
+
   virtual bool init(int kind, engine::Vec2 position);
   virtual bool reinit(int kind, engine::Vec2 position);
   void setType(int kind, bool withEffect);
@@ -60,5 +64,8 @@ class MyCoin : public vq::VqNode {
   int pieceId = NO_PIECE;  // the hero or pet of a piece
 
  private:
-  bool drawPiece();
+  bool isPiece() const { return type == COIN_CHARACTER || type == COIN_PET; }
+  bool isEmptyPiece() const { return isPiece() && pieceId == NO_PIECE; }
+  void become(int kind);
+  void drawPiece();
 };

@@ -110,13 +110,14 @@ class MyHero : public vq::VqNode {
   bool followSpringboardArc(float dt);
   void swing();
   void fall(float dt);
+  void endSprint();
 
   // MyHeroLooks.cpp
   void addFigure();
+  bool isShowing(AnimationName name) const;
   void keepAnimationGoing();
   void blink();
   void leaveTrail(float dt);
-  void showShield(bool shown);
   void showSprint(int look);
   void hideSprint();
   void cryOut() const;

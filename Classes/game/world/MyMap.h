@@ -89,10 +89,10 @@ class MyMap : public engine::Node {
   struct Parse;
 
   void waitForParse() const;
-  int buildStep(int step);
+  void buildStep(int step);
   void takeParsedMap();
-  bool buildLastLayer();
-  void readRecords(int step);
+  void buildLastLayer();
+  void readSpringboards();
   void readEvents();
   void readWalls();
   void addSpringboards(const Objects& records);

@@ -5,6 +5,8 @@
 // The chain from a hook, whose child it is, back to the hero's hand. It only ever grows.
 class RopeImg : public engine::Node {
  public:
+  static constexpr std::string_view SHEET = "cleek_00.plist";
+
   static RopeImg* createWithParameter(engine::Node* hook, engine::Node* hero);
   bool initWithParameter(engine::Node* hook, engine::Node* hero);
 

@@ -12,6 +12,8 @@ constexpr Kind KINDS[] = {
     {".layout.json", ".json", Stage::Rest, 1, planLayout},
     {".armature.json", ".ExportJson", Stage::Rest, 1, planArmature},
     {".particles.json", ".plist", Stage::Rest, 1, planParticles},
+    {".abc", ".ogg", Stage::Rest, 1, planScore},
+    {".sfx", ".ogg", Stage::Rest, 1, planRecipe},
     {".vsh", ".vsh", Stage::Rest, 1, planCopy},
     {".fsh", ".fsh", Stage::Rest, 1, planCopy},
     {".tsx", ".tsx", Stage::Rest, 1, planCopy},

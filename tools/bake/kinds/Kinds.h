@@ -34,6 +34,8 @@ Planner planCopy;
 Planner planLayout;
 Planner planParticles;
 Planner planPicture;
+Planner planRecipe;
+Planner planScore;
 Planner planSheet;
 
 }  // namespace bake

@@ -1,0 +1,68 @@
+#include "tools/bake/sound/Program.h"
+
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/base/Files.h"
+
+namespace bake {
+namespace {
+
+constexpr int PRODUCT_DESCRIPTOR = 3;
+
+// A file without a name, so that nothing is left behind.
+class MemoryFile {
+ public:
+  explicit MemoryFile(std::string_view bytes = {}) {
+    if (pwrite(descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+      throw std::system_error(errno, std::generic_category(), "cannot make a scratch file");
+    }
+  }
+  ~MemoryFile() { close(descriptor); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  std::string read() const { return engine::readAsset("/dev/fd/" + std::to_string(descriptor)); }
+
+  const int descriptor = memfd_create("bake", MFD_CLOEXEC);
+};
+
+pid_t spawn(std::vector<std::string>& words, int input, int messages, int product) {
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&files, messages, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&files, messages, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&files, product, PRODUCT_DESCRIPTOR);
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (error) throw std::system_error(error, std::generic_category(), "cannot run " + words[0]);
+  return child;
+}
+
+}  // namespace
+
+const std::string& Outcome::requireProduct() const {
+  if (!hasSucceeded) throw std::runtime_error(messages.substr(0, messages.find('\n')));
+  return product;
+}
+
+Outcome runProgram(std::vector<std::string> words, std::string_view input) {
+  const MemoryFile inputFile(input), messages, product;
+  const pid_t child = spawn(words, inputFile.descriptor, messages.descriptor, product.descriptor);
+  int status = -1;
+  waitpid(child, &status, 0);
+  return {status == 0, product.read(), messages.read()};
+}
+
+}  // namespace bake

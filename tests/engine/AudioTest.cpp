@@ -102,10 +102,10 @@ TEST_F(AudioTest, MusicStopsRewindsAndWaitsWhileSuspended) {
 
 TEST_F(AudioTest, ABadFileGivesAnErrorThatNamesIt) {
   ASSERT_TRUE(audio::open());
-  for (const std::string& path : {folder.write("cut.ogg", engine::readAsset(music).substr(0, 200)),
-                                  folder.write("garbled.ogg", std::string(999, 'x')),
-                                  folder.write("garbled.mp3", std::string(999, 'x')),
-                                  std::string("sound/missing.ogg")}) {
+  for (const std::string& path :
+       {folder.write("cut.ogg", engine::readAsset(music).substr(0, 200)),
+        folder.write("garbled.ogg", std::string(999, 'x')),
+        folder.write("garbled.mp3", std::string(999, 'x')), std::string("sound/missing.ogg")}) {
     LogCapture log;
     audio::playMusic(path, /*loop=*/true);
     audio::playEffect(path);

@@ -32,15 +32,16 @@ class SoundBakeTest : public testing::Test {
   }
 
   static float peakOf(std::span<const float> samples, double from, double seconds) {
-    return std::ranges::max(samples.subspan(static_cast<size_t>(from * RATE),
-                                            static_cast<size_t>(seconds * RATE)));
+    return std::ranges::max(
+        samples.subspan(static_cast<size_t>(from * RATE), static_cast<size_t>(seconds * RATE)));
   }
 
   TempFolder folder;
 };
 
 TEST_F(SoundBakeTest, ATuneEndsOnItsLastBeatAndRingsOnIntoItsStart) {
-  ASSERT_THAT(errorsOf("tune.abc", HEADER + "%%MIDI program 14\nz4 | z3 c |\n"), testing::IsEmpty());
+  ASSERT_THAT(errorsOf("tune.abc", HEADER + "%%MIDI program 14\nz4 | z3 c |\n"),
+              testing::IsEmpty());
   const std::vector<float> samples = samplesOf("tune.ogg");
   ASSERT_EQ(samples.size(), 4 * RATE);
   EXPECT_GT(peakOf(samples, 0, 0.02), peakOf(samples, 3.98, 0.02) / 2);

@@ -157,8 +157,9 @@ TEST_F(WidgetTest, AWrongIdIsNamedAndHarmless) {
   LogCapture log;
   layout.sub("list").setText(99, "lost");
   layout.setPercent("go", 50);
-  EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("99 is missing"), HasSubstr("screen.json/list")),
-                                      HasSubstr("go is of another type")));
+  EXPECT_THAT(log.errors,
+              ElementsAre(AllOf(HasSubstr("99 is missing"), HasSubstr("screen.json/list")),
+                          HasSubstr("go is of another type")));
 }
 
 TEST_F(WidgetTest, AFileIsReadOnceAndEachLoadIsATreeOfItsOwn) {

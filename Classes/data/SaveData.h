@@ -20,6 +20,8 @@ class SaveFamily {
   int last() const { return _first + static_cast<int>(_members.size()) - 1; }
   bool contains(int index) const { return index >= first() && index <= last(); }
 
+  const std::string& key(int index) const { return _members.at(index - _first).key; }
+
   T get(int index, T outside = {}) const;
   void set(int index, T value) const;
   void add(int index, int delta) const requires std::same_as<T, int>;

@@ -1,0 +1,68 @@
+#include "core/notice.h"
+
+#include <vector>
+
+#include "core/MyKTPlay.h"
+#include "core/gamemenu.h"
+#include "data/Equipment.h"
+#include "data/LocalTime.h"
+#include "data/Random.h"
+#include "engine/scene/Director.h"
+
+namespace notice {
+namespace {
+
+constexpr int BANNER_Z = 1'000'000;
+
+int64_t nextNoticeTime = -1;
+
+void planNextNotice() {
+  nextNoticeTime = getLocalTime() + 180 + randomInt(120);
+}
+
+void congratulate(const std::string& player, int equip) {
+  engine::Scene* scene = engine::Director::get().getRunningScene();
+  auto* banner = dynamic_cast<Banner*>(gamemenu::getScene(gamemenu::MENU_NOTICE));
+  if (!scene || !banner) return;
+  banner->setString("恭喜！" + player + "获得了（黄金级）装备" + EQUIP_NAME[equip] + "！");
+  scene->addChild(banner, BANNER_Z, "sysNotice");
+}
+
+std::vector<const PlayerData*> rivals() {
+  const MyKTPlay& ranking = *MyKTPlay::_instance;
+  std::vector<const PlayerData*> rows;
+  for (int row = 0; row < ranking.boardCount; ++row) {
+    if (row + 1 != ranking.own.rank) rows.push_back(&ranking.board[row]);
+  }
+  return rows;
+}
+
+int randomTopGradeEquip() {
+  std::vector<int> candidates;
+  for (int equip = 0; equip < EQUIP_COUNT; ++equip) {
+    if (EQUIP_GRADE[equip] == GRADE_TOP) candidates.push_back(equip);
+  }
+  return randomElement(candidates);
+}
+
+}  // namespace
+
+void run() {
+  if (auto* banner = dynamic_cast<Banner*>(gamemenu::findScene(gamemenu::MENU_NOTICE))) {
+    banner->checkEnd();
+  }
+  if (nextNoticeTime < 0) planNextNotice();
+  if (getLocalTime() <= nextNoticeTime) return;
+  planNextNotice();
+
+  const auto candidates = rivals();
+  if (candidates.empty()) return;
+  const PlayerData* rival = randomElement(candidates);
+  congratulate(rival->name, randomTopGradeEquip());
+}
+
+void announceOwnEquip(int equip) {
+  congratulate(MyKTPlay::_instance->own.name, equip);
+}
+
+}  // namespace notice

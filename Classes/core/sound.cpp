@@ -1,0 +1,88 @@
+#include "core/sound.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "data/LocalTime.h"
+#include "data/SaveData.h"
+#include "engine/audio/Audio.h"
+
+namespace audio = engine::audio;
+
+namespace sound {
+namespace {
+
+constexpr std::array<std::string_view, BGM_COUNT> MUSIC_FILE = {
+    "sound/bgm_game_01.ogg", "sound/bgm_game_02.ogg", "sound/bgm_menu.ogg"};
+
+constexpr std::array<std::string_view, SE_COUNT> SOUND_FILE = {
+    "sound/alert.ogg", "sound/break.ogg", "sound/button.ogg", "sound/change.ogg",
+    "sound/diamond.ogg", "sound/fast.ogg", "sound/fevertime.ogg", "sound/get_item.ogg",
+    "sound/gold.ogg", "sound/jiesuan.ogg", "sound/jump.ogg", "sound/magnet.ogg",
+    "sound/moshi2jiesuo.ogg", "sound/nanshoushang.ogg", "sound/nvshoushang.ogg",
+    "sound/r_speedup.ogg", "sound/shenmizhufu.ogg", "sound/shoot_rope.ogg", "sound/u_level_up.ogg",
+    "sound/yinyueOff.ogg", "sound/yinyueOn.ogg", "sound/zanting_readygo.ogg",
+    "sound/zuanshixiaohao.ogg"};
+
+constexpr int64_t REPEAT_GAP_MILLIS = 100;
+
+BGMList currentTrack = BGM_NONE;
+bool isMusicStopped = false;
+std::array<int64_t, SE_COUNT> lastStart{};
+
+// Jumps a day ahead when the clock is set back, so that the effects are not held up.
+int64_t getTickMillis() {
+  static int64_t lastTick = 0;
+  int64_t now = getNowMillis();
+  if (now < lastTick) now += int64_t{SECONDS_PER_DAY} * 1000;
+  return lastTick = now;
+}
+
+}  // namespace
+
+void playBGM(BGMList track) {
+  const bool isNew = std::exchange(currentTrack, track) != track;
+  if (!SaveData::_isBGM) return;
+  if (track == BGM_NONE) {
+    if (isNew) stopBGM();
+  } else if (isNew) {
+    audio::playMusic(MUSIC_FILE[track], /*loop=*/true);
+  } else if (std::exchange(isMusicStopped, false)) {
+    audio::rewindMusic();
+  }
+}
+
+void stopBGM() {
+  isMusicStopped = true;
+  audio::stopMusic();
+}
+
+void playSE(SEList effect) {
+  if (!SaveData::_isSE || effect == SE_NONE) return;
+  const int64_t now = getTickMillis();
+  if (now <= lastStart[effect] + REPEAT_GAP_MILLIS) return;
+  audio::playEffect(SOUND_FILE[effect]);
+  lastStart[effect] = now;
+}
+
+void initSound() {
+  lastStart.fill(getTickMillis());
+  for (const std::string_view file : SOUND_FILE) audio::preloadEffect(file);
+}
+
+bool changeSoundState() {
+  const bool turnsOn = !SaveData::_isBGM;
+  if (!turnsOn) playSE(SE_YINYUEOFF);
+  SaveData::setIsBGM(turnsOn);
+  SaveData::setIsSE(turnsOn);
+  if (turnsOn) {
+    playBGM(std::exchange(currentTrack, BGM_NONE));
+    playSE(SE_YINYUEON);
+  } else {
+    stopBGM();
+  }
+  return turnsOn;
+}
+
+}  // namespace sound

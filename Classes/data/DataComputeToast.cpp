@@ -1,0 +1,31 @@
+#include "data/DataCompute.h"
+#include "engine/scene/Label.h"
+
+using namespace engine;
+
+Node* DataCompute::showTipInfo(std::string_view text) {
+  constexpr int TOAST_Z = 1888;
+  constexpr float GLIDE_SECONDS = 0.4f;
+  constexpr float STAY_SECONDS = 0.8f;
+  constexpr float FAINT = 100;
+  constexpr Vec2 STRETCHED{1, 3};
+
+  Label* toast = Label::create(text, {.fontSize = 50,
+                                      .outlineWidth = 4,
+                                      .outlineColor = {0x2b, 0x1b, 0x3a},
+                                      .shadowOffset = {2, -2},
+                                      .shadowColor = BLACK.withAlpha(180)});
+  toast->setTag(TOAST_TAG);
+  toast->setLocalZOrder(TOAST_Z);
+  toast->setScale(STRETCHED.x, STRETCHED.y);
+  toast->setPosition(640, 0);
+  toast->setOpacity(FAINT);
+
+  const auto glide = [](Vec2 scale, float y, float opacity) {
+    return act::spawn({act::scaleTo(GLIDE_SECONDS, scale), act::moveTo(GLIDE_SECONDS, {640, y}),
+                       act::fadeTo(GLIDE_SECONDS, opacity)});
+  };
+  toast->runAction(act::sequence({glide({1, 1}, 360, 255), act::delay(STAY_SECONDS),
+                                  glide(STRETCHED, 720, FAINT), act::removeSelf()}));
+  return toast;
+}

@@ -10,7 +10,8 @@ using namespace engine;
 bool InfoScene::init() {
   if (!Scene::init()) return false;
   const auto layout = ui::Layout::load("ui/info.json");
-  layout.get("start")->setTouchListener([this](Node* sender, auto...) { addButtonListener(sender); });
+  layout.get("start")->setTouchListener(
+      [this](Node* sender, auto...) { addButtonListener(sender); });
   addChild(layout.root(), 0, "ui");
   callHost("LoginGame");
   return true;

@@ -37,7 +37,8 @@ alignas(MyKTPlay) std::byte instanceStorage[sizeof(MyKTPlay)];
 
 }  // namespace
 
-MyKTPlay* const MyKTPlay::_instance = std::construct_at(reinterpret_cast<MyKTPlay*>(instanceStorage));
+MyKTPlay* const MyKTPlay::_instance =
+    std::construct_at(reinterpret_cast<MyKTPlay*>(instanceStorage));
 
 void MyKTPlay::init() {
   std::thread(rankRefreshTimer).detach();

@@ -19,9 +19,13 @@ struct Odds {
 
 constexpr std::array<Odds, HERO_COUNT - 1> RIVAL_HERO_ODDS = {
     {{10, 0.7f, 0.5f}, {20, 0.8f, 0.6f}, {20, 0.8f, 0.6f}, {20, 0.8f, 0.6f}}};
-constexpr std::array<Odds, PET_COUNT - 1> RIVAL_PET_ODDS = {
-    {{5, 0.5f, 0.7f}, {5, 0.6f, 0.7f}, {5, 0.9f, 0.8f}, {5, 0.6f, 0.7f}, {5, 0.9f, 0.8f},
-     {5, 0.6f, 0.7f}, {5, 0.9f, 0.8f}}};
+constexpr std::array<Odds, PET_COUNT - 1> RIVAL_PET_ODDS = {{{5, 0.5f, 0.7f},
+                                                             {5, 0.6f, 0.7f},
+                                                             {5, 0.9f, 0.8f},
+                                                             {5, 0.6f, 0.7f},
+                                                             {5, 0.9f, 0.8f},
+                                                             {5, 0.6f, 0.7f},
+                                                             {5, 0.9f, 0.8f}}};
 
 // The scores at which each reaches its top level.
 constexpr HeroTable<int> RIVAL_HERO_LEVEL_SCORE = {200000, 300000, 400000, 300000, 400000};

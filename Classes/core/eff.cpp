@@ -13,9 +13,9 @@ namespace {
 
 // Each is the name of a file in "effect/", of its armature and of that one's movement.
 constexpr std::array<std::string_view, EFF_NONE> EFFECT_FILE = {
-    "change", "fast_down", "fast_up", "fevertime", "fly", "haste_down", "haste_up", "magnet_down",
-    "magnet_up", "revive_down", "revive_up", "speed_down", "speed_up", "sprint_down", "sprint_up",
-    "unmatched_down", "unmatched_up", "effect_13"};
+    "change",   "fast_down",   "fast_up",   "fevertime",      "fly",          "haste_down",
+    "haste_up", "magnet_down", "magnet_up", "revive_down",    "revive_up",    "speed_down",
+    "speed_up", "sprint_down", "sprint_up", "unmatched_down", "unmatched_up", "effect_13"};
 
 constexpr std::string_view SPARKLE = "buttonEffect";
 

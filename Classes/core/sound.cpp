@@ -17,13 +17,14 @@ constexpr std::array<std::string_view, BGM_COUNT> MUSIC_FILE = {
     "sound/bgm_game_01.ogg", "sound/bgm_game_02.ogg", "sound/bgm_menu.ogg"};
 
 constexpr std::array<std::string_view, SE_COUNT> SOUND_FILE = {
-    "sound/alert.ogg", "sound/break.ogg", "sound/button.ogg", "sound/change.ogg",
-    "sound/diamond.ogg", "sound/fast.ogg", "sound/fevertime.ogg", "sound/get_item.ogg",
-    "sound/gold.ogg", "sound/jiesuan.ogg", "sound/jump.ogg", "sound/magnet.ogg",
-    "sound/moshi2jiesuo.ogg", "sound/nanshoushang.ogg", "sound/nvshoushang.ogg",
-    "sound/r_speedup.ogg", "sound/shenmizhufu.ogg", "sound/shoot_rope.ogg", "sound/u_level_up.ogg",
-    "sound/yinyueOff.ogg", "sound/yinyueOn.ogg", "sound/zanting_readygo.ogg",
-    "sound/zuanshixiaohao.ogg"};
+    "sound/alert.ogg",           "sound/break.ogg",         "sound/button.ogg",
+    "sound/change.ogg",          "sound/diamond.ogg",       "sound/fast.ogg",
+    "sound/fevertime.ogg",       "sound/get_item.ogg",      "sound/gold.ogg",
+    "sound/jiesuan.ogg",         "sound/jump.ogg",          "sound/magnet.ogg",
+    "sound/moshi2jiesuo.ogg",    "sound/nanshoushang.ogg",  "sound/nvshoushang.ogg",
+    "sound/r_speedup.ogg",       "sound/shenmizhufu.ogg",   "sound/shoot_rope.ogg",
+    "sound/u_level_up.ogg",      "sound/yinyueOff.ogg",     "sound/yinyueOn.ogg",
+    "sound/zanting_readygo.ogg", "sound/zuanshixiaohao.ogg"};
 
 constexpr int64_t REPEAT_GAP_MILLIS = 100;
 

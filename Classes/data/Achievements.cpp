@@ -86,8 +86,13 @@ auto allNames() {
 
 }  // namespace
 
-const AchievementTable<int> ACHIEVEMENT_TYPE_COUNT = columnOf(ACHIEVEMENTS, &Achievement::tierCount);
-const AchievementTable<bool> ACHIEVEMENT_IS_ACCUMULATE = columnOf(ACHIEVEMENTS, &Achievement::accumulates);
-const AchievementTable<AchievementTiers> ACHIEVEMENT_VALUE = columnOf(ACHIEVEMENTS, &Achievement::values);
-const AchievementTable<AchievementTiers> ACHIEVEMENT_REWARD = columnOf(ACHIEVEMENTS, &Achievement::rewards);
-const std::array<std::string, ACHIEVEMENT_ID_COUNT * ACHIEVEMENT_MAX_TIERS> ACHIEVEMENT_NAME = allNames();
+const AchievementTable<int> ACHIEVEMENT_TYPE_COUNT =
+    columnOf(ACHIEVEMENTS, &Achievement::tierCount);
+const AchievementTable<bool> ACHIEVEMENT_IS_ACCUMULATE =
+    columnOf(ACHIEVEMENTS, &Achievement::accumulates);
+const AchievementTable<AchievementTiers> ACHIEVEMENT_VALUE =
+    columnOf(ACHIEVEMENTS, &Achievement::values);
+const AchievementTable<AchievementTiers> ACHIEVEMENT_REWARD =
+    columnOf(ACHIEVEMENTS, &Achievement::rewards);
+const std::array<std::string, ACHIEVEMENT_ID_COUNT* ACHIEVEMENT_MAX_TIERS> ACHIEVEMENT_NAME =
+    allNames();

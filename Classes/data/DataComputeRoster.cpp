@@ -22,7 +22,9 @@ constexpr Parameters GOOD_PET = {0, 0.5f, 0.01f, 0, 0, 0.08f, 0.08f};
 constexpr Parameters GREAT_PET = {0, 1, 0.02f, 0, 0, 0.12f, 0.12f};
 constexpr PetTable<Parameters> PET_BASE_PARAM = {
     Parameters{}, Parameters{0, 0.5f, 0, 0, 0, 0.05f, 0.05f},
-    GOOD_PET, GREAT_PET, GOOD_PET, GREAT_PET, GOOD_PET, GREAT_PET};
+    GOOD_PET,     GREAT_PET,
+    GOOD_PET,     GREAT_PET,
+    GOOD_PET,     GREAT_PET};
 
 // Four parameters take turns: each level-up raises one of them by a step.
 struct Growth {
@@ -31,10 +33,10 @@ struct Growth {
 };
 
 constexpr std::array<Growth, 4> LV_UP_STEP = {{
-    {{0.4f, 0.3f, 0.2f}, 0},     // magnet time
+    {{0.4f, 0.3f, 0.2f}, 0},      // magnet time
     {{0.02f, 0.01f, 0.005f}, 3},  // flying coins
-    {{0.2f, 0.2f, 0.2f}, 2},     // sprint time
-    {{0.4f, 0.3f, 0.2f}, 1},     // giant time
+    {{0.2f, 0.2f, 0.2f}, 2},      // sprint time
+    {{0.4f, 0.3f, 0.2f}, 1},      // giant time
 }};
 
 float gainAt(const Growth& growth, int level) {
@@ -65,7 +67,8 @@ float getLvUpParameter(int level, DataCompute::ParameterType type) {
     gameLog.debug("getLvUpParameter异常");
     return 0;
   }
-  if (type >= DataCompute::PARAM_SCORE_BONUS) return (2 * level + (level > 7) + (level > 8)) / 100.0f;
+  if (type >= DataCompute::PARAM_SCORE_BONUS)
+    return (2 * level + (level > 7) + (level > 8)) / 100.0f;
   return gainAt(LV_UP_STEP[type - DataCompute::PARAM_MAGNET_TIME], level);
 }
 
@@ -198,7 +201,8 @@ void DataCompute::setEquipNotNew(int equip) {
 }
 
 int DataCompute::getEquipped(int slot, int hero) {
-  return SaveData::heroLV.contains(hero) ? SaveData::hero_equip[hero].get(slot, NO_EQUIP) : NO_EQUIP;
+  return SaveData::heroLV.contains(hero) ? SaveData::hero_equip[hero].get(slot, NO_EQUIP)
+                                         : NO_EQUIP;
 }
 
 void DataCompute::setEquipped(int slot, int equip, int hero) {

@@ -78,8 +78,14 @@ auto allRows() {
   for (int event = 0; const Family& family : FAMILIES) {
     for (const QuestTier tier : {TIER_EASY, TIER_MIDDLE, TIER_HARD}) {
       if (family.goals[tier] == 0) continue;
-      rows.at(type++) = {family.goals[tier], tier, REWARDS[family.currency][tier], family.currency,
-                         static_cast<TaskEvent>(event), family.pool, family.mode, family.goTo};
+      rows.at(type++) = {family.goals[tier],
+                         tier,
+                         REWARDS[family.currency][tier],
+                         family.currency,
+                         static_cast<TaskEvent>(event),
+                         family.pool,
+                         family.mode,
+                         family.goTo};
     }
     ++event;
   }
@@ -106,7 +112,8 @@ const QuestProperty& drawAmong(Test isCandidate) {
 }  // namespace
 
 const std::array<QuestProperty, QUEST_TYPE_COUNT> QUEST_PROPERTY = allRows();
-const std::array<std::string, QUEST_TYPE_COUNT> QUEST_DESCRIPTION = columnOf(QUEST_PROPERTY, describe);
+const std::array<std::string, QUEST_TYPE_COUNT> QUEST_DESCRIPTION =
+    columnOf(QUEST_PROPERTY, describe);
 
 std::array<int, DAILY_TASK_COUNT> drawDailyTasks() {
   using Quest = const QuestProperty&;

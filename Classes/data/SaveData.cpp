@@ -47,9 +47,9 @@ T* fieldOf(std::string_view key) {
 
 // --- Fields and setters ---
 
-#define DEFINE_KEY(type, key, Key, fresh) \
-  type SaveData::_##key = fresh;          \
-  void SaveData::set##Key(type value) {   \
+#define DEFINE_KEY(type, key, Key, fresh)   \
+  type SaveData::_##key = fresh;            \
+  void SaveData::set##Key(type value) {     \
     write(#key, _##key = std::move(value)); \
   }
 SAVE_KEYS(DEFINE_KEY)
@@ -85,9 +85,7 @@ void SaveFamily<T>::set(int index, T value) const {
 }
 
 template <class T>
-void SaveFamily<T>::add(int index, int delta) const
-  requires std::same_as<T, int>
-{
+void SaveFamily<T>::add(int index, int delta) const requires std::same_as<T, int> {
   set(index, saturatedSum(get(index), delta));
 }
 

@@ -57,7 +57,8 @@ void SaveData::confineIndexes() {
       correct(key, *field, sound(*field, index++));
     }
   };
-  confine(heroLV, [](int level, int hero) { return rosterLevel(level, hero, HERO_MAX_LEVEL[hero]); });
+  confine(heroLV,
+          [](int level, int hero) { return rosterLevel(level, hero, HERO_MAX_LEVEL[hero]); });
   confine(petLV, [](int level, int pet) { return rosterLevel(level, pet, PET_MAX_LEVEL[pet]); });
   confine(equipLV, [](int level, int) {
     return std::min(orElse(level, EQUIP_UNSEEN, NO_LIMIT, NOT_OWNED), EQUIP_MAX_LEVEL);

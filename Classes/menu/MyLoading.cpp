@@ -70,7 +70,8 @@ void initSaveData() {
   SaveData::setCountChaoJiFeiXing(2);
   SaveData::setCountChaoJiFuTi(2);
   SaveData::setStartDay(getLocalDay());
-  SaveData::setLastBonusTime(std::to_string(getLocalTime() - BONUS_MODE_TIME + FIRST_TREASURE_WAIT));
+  SaveData::setLastBonusTime(
+      std::to_string(getLocalTime() - BONUS_MODE_TIME + FIRST_TREASURE_WAIT));
 }
 
 // Answers whether all are loaded.

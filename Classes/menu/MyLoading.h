@@ -6,9 +6,9 @@
 #include "core/gamemenu.h"
 #include "engine/ui/Layout.h"
 
-// Does heavy work in steps of one a frame, under a running hero and a tip, and then replaces itself:
-// with the title screen after the start-up load, or with the run that it has built. One is made for
-// each request.
+// Does heavy work in steps of one a frame, under a running hero and a tip, and then replaces
+// itself: with the title screen after the start-up load, or with the run that it has built. One is
+// made for each request.
 class MyLoading : public vq::VqScene {
  public:
   static MyLoading* create(gamemenu::MenuType target) { return engine::create<MyLoading>(target); }

@@ -151,9 +151,13 @@ ActionInterval* moveBy(float duration, Vec2 offset) {
 }
 
 ActionInterval* scaleTo(float duration, float scale) {
+  return scaleTo(duration, {scale, scale});
+}
+
+ActionInterval* scaleTo(float duration, Vec2 scale) {
   return make<Tween>(duration, [scale](Node& node) {
     return [&node, scale, from = node.getScaleXY()](float progress) {
-      node.setScale(std::lerp(from.x, scale, progress), std::lerp(from.y, scale, progress));
+      node.setScale(std::lerp(from.x, scale.x, progress), std::lerp(from.y, scale.y, progress));
     };
   });
 }

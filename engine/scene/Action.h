@@ -55,6 +55,7 @@ ActionInterval* delay(float duration);
 ActionInterval* moveTo(float duration, Vec2 position);
 ActionInterval* moveBy(float duration, Vec2 offset);  // adds to other moves of the same node
 ActionInterval* scaleTo(float duration, float scale);
+ActionInterval* scaleTo(float duration, Vec2 scale);
 ActionInterval* rotateBy(float duration, float degrees);
 ActionInterval* fadeTo(float duration, float opacity);
 ActionInterval* fadeIn(float duration);

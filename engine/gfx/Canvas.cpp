@@ -36,11 +36,10 @@ SDL_GLContext createContext(SDL_Window* window) {
   return context;
 }
 
-// Without a display SDL falls back to a driver that shows nothing, unless one was asked for.
-bool hasFallenBack() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-         (driver == OFFSCREEN_DRIVER || driver == "dummy" || driver == "evdev");
+// Left to itself SDL falls back to drivers that show nothing. Wayland needs a runtime folder, and
+// complains aloud when there is none.
+const char* displayDrivers() {
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -48,10 +47,6 @@ bool hasFallenBack() {
 Canvas::Video::Video() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
-  if (hasFallenBack()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot open a display: neither X11 nor Wayland is there");
-  }
 }
 
 Canvas::Video::~Video() {
@@ -59,6 +54,7 @@ Canvas::Video::~Video() {
 }
 
 std::unique_ptr<Canvas> Canvas::openWindow(const std::string& title, int width, int height) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());  // SDL_VIDEODRIVER still overrides it
   return std::make_unique<Canvas>(title, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }

@@ -1,0 +1,51 @@
+#include "host/Dialogs.h"
+
+#include "engine/base/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
+
+namespace host {
+namespace {
+
+using engine::Director;
+using engine::ui::Layout;
+
+constexpr const char* EXIT_LAYOUT = "host/exit.json";
+constexpr const char* SAVE_MOVED_LAYOUT = "host/save_moved.json";
+constexpr const char* CONFIRM = "confirm";
+constexpr const char* CANCEL = "cancel";
+constexpr const char* PATH = "path";
+
+Layout show(const char* path) {
+  Layout layout = Layout::load(path);
+  Director::get().setDialog(layout.root());
+  return layout;
+}
+
+void closeOn(engine::ui::Widget* button, std::function<void()> then = {}) {
+  button->setTouchListener([then = std::move(then)](auto*, engine::TouchPhase phase, const auto&) {
+    if (phase != engine::TouchPhase::Ended) return;
+    Director::get().setDialog(nullptr);
+    if (then) then();
+  });
+}
+
+}  // namespace
+
+bool hasDialogAssets() {
+  return engine::assetExists(EXIT_LAYOUT);
+}
+
+void showExitDialog(std::function<void()> onConfirmed) {
+  const Layout layout = show(EXIT_LAYOUT);
+  closeOn(layout.get(CONFIRM), std::move(onConfirmed));
+  closeOn(layout.get(CANCEL));
+}
+
+void showSaveMovedDialog(std::string_view path) {
+  const Layout layout = show(SAVE_MOVED_LAYOUT);
+  layout.setText(PATH, path);
+  closeOn(layout.get(CONFIRM));
+}
+
+}  // namespace host

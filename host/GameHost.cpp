@@ -1,0 +1,63 @@
+#include "host/GameHost.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "GameApp.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/HostBridge.h"
+#include "engine/base/Store.h"
+#include "engine/scene/Director.h"
+#include "host/Dialogs.h"
+
+namespace host {
+namespace {
+
+using engine::Director;
+
+void offer(const char* name, void (*method)()) {
+  engine::setHostMethod(name, [method] {
+    method();
+    return std::string();
+  });
+}
+
+}  // namespace
+
+GameHost::GameHost(std::unique_ptr<engine::Application> application)
+    : _application(std::move(application)) {
+  offer("LoginGame", LoginSuc);  // a desktop has no account to log in to
+  offer("showExitGameDialog", [] { showExitDialog(doExitGame); });
+  if (!_application->applicationDidFinishLaunching()) {
+    throw std::runtime_error("the game could not start");
+  }
+}
+
+GameHost::~GameHost() {
+  enterBackground();
+  Director::get().reset();
+}
+
+void GameHost::step() {
+  Director& director = Director::get();
+  const engine::Handle<engine::Scene> before = director.getRunningScene();
+  director.step(director.getAnimationInterval());
+  // A change of scene hides the moment that a checkpoint takes, and never falls inside a run.
+  if (director.getRunningScene() != before) engine::store::checkpoint();
+}
+
+void GameHost::enterBackground() {
+  if (std::exchange(_isInBackground, true)) return;
+  Director::get().input().cancelAll();
+  _application->applicationDidEnterBackground();
+  engine::audio::suspend();
+  engine::store::checkpoint();
+}
+
+void GameHost::enterForeground() {
+  if (!std::exchange(_isInBackground, false)) return;
+  engine::audio::resume();
+  _application->applicationWillEnterForeground();
+}
+
+}  // namespace host

@@ -1,0 +1,196 @@
+#include "host/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "host/FramePacer.h"
+
+namespace host {
+namespace {
+
+using engine::Director;
+using Clock = FramePacer::Clock;
+namespace keys = engine::keys;
+
+constexpr int MOUSE_TOUCH = 0;
+constexpr int BACKGROUND_WAKE_MS = 250;
+
+std::atomic<bool> isToldToStop = false;
+
+engine::Input& input() {
+  return Director::get().input();
+}
+
+// The engine's name of a key; empty for one that the game has no use for.
+std::string nameOf(SDL_Keycode key) {
+  if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
+    return SDL_GetKeyName(key);
+  }
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return std::string(keys::BACK);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return std::string(keys::ENTER);
+    case SDLK_BACKSPACE: return std::string(keys::BACKSPACE);
+    case SDLK_UP: return std::string(keys::UP);
+    case SDLK_DOWN: return std::string(keys::DOWN);
+    case SDLK_LEFT: return std::string(keys::LEFT);
+    case SDLK_RIGHT: return std::string(keys::RIGHT);
+    case SDLK_SPACE: return "Space";
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return "Shift";
+    default: return {};
+  }
+}
+
+bool repeatsWhileHeld(std::string_view key) {
+  return input().textFocus() && (key == keys::BACKSPACE || key == keys::LEFT || key == keys::RIGHT);
+}
+
+bool isFullScreenKey(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+bool isFocusLoss(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
+// From fractions of the window, measured from its top left corner.
+engine::Vec2 screenPoint(float across, float down) {
+  const engine::Size screen = Director::get().getDesignResolution();
+  return {across * screen.width, (1 - down) * screen.height};
+}
+
+void handleFinger(const SDL_TouchFingerEvent& event) {
+  const int id = MOUSE_TOUCH + 1 + static_cast<uint16_t>(event.fingerId);
+  const engine::Vec2 point = screenPoint(event.x, event.y);
+  if (event.type == SDL_FINGERDOWN) input().touchDown(id, point);
+  if (event.type == SDL_FINGERMOTION) input().touchMove(id, point);
+  if (event.type == SDL_FINGERUP) input().touchUp(id, point);
+}
+
+std::unique_ptr<engine::Canvas> openView() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // or every finger would also be the mouse
+  const engine::View view = Director::get().getView().value();
+  return engine::Canvas::openWindow(view.title, static_cast<int>(view.frameSize.width),
+                                    static_cast<int>(view.frameSize.height));
+}
+
+}  // namespace
+
+Window::Window(GameHost& game) : _game(game), _canvas(openView()) {
+  SDL_GL_SetSwapInterval(1);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::signal(signal, [](int) { isToldToStop = true; });
+  }
+}
+
+void Window::run() {
+  const std::chrono::duration<float> interval(Director::get().getAnimationInterval());
+  FramePacer pacer(std::chrono::round<Clock::duration>(interval), Clock::now());
+  while (!isOver()) {
+    if (_game.isInBackground()) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAKE_MS);
+    std::this_thread::sleep_until(pacer.nextStep());
+    for (int steps = pacer.takeDueSteps(Clock::now()); steps > 0 && !isOver(); --steps) {
+      readEvents();
+      _game.step();
+    }
+    if (!isOver()) draw();
+  }
+}
+
+bool Window::isOver() const {
+  return _isClosed || isToldToStop || Director::get().hasEnded();
+}
+
+void Window::draw() {
+  Director::get().draw(_canvas->renderer(), _canvas->pixelWidth(), _canvas->pixelHeight());
+  _canvas->present();
+}
+
+void Window::readEvents() {
+  followTextFocus();
+  std::vector<SDL_Event> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
+  // SDL lifts the held keys just before it tells of a lost focus; that must not press anything.
+  if (std::ranges::any_of(events, isFocusLoss)) input().cancelAll();
+  for (const SDL_Event& event : events) handle(event);
+}
+
+// An input method that stayed on would swallow the keys of a run.
+void Window::followTextFocus() {
+  const engine::Node* field = input().textFocus();
+  if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
+  if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Window::toggleFullScreen() {
+  const bool isFull = SDL_GetWindowFlags(_canvas->window()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(_canvas->window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    _isClosed = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    handleWindow(event.window);
+  } else if (!_game.isInBackground()) {
+    handleInput(event);
+  }
+}
+
+void Window::handleWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) _game.enterBackground();
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) _game.enterForeground();
+}
+
+void Window::handleInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return input().touchDown(MOUSE_TOUCH, mousePoint(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return input().touchUp(MOUSE_TOUCH, mousePoint(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION:
+      return input().touchMove(MOUSE_TOUCH, mousePoint(event.motion.x, event.motion.y));
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return handleFinger(event.tfinger);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return handleKey(event.key);
+    case SDL_TEXTINPUT: return input().typeText(event.text.text);
+    default: return;
+  }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+  const bool isPressed = event.state == SDL_PRESSED;
+  if (isPressed && isFullScreenKey(event.keysym)) {
+    if (!event.repeat) toggleFullScreen();
+    return;
+  }
+  const std::string key = nameOf(event.keysym.sym);
+  if (key.empty() || (event.repeat && !repeatsWhileHeld(key))) return;
+  if (isPressed) {
+    input().keyDown(key);
+  } else {
+    input().keyUp(key);
+  }
+}
+
+// The mouse is measured in the window's size, which on a dense screen is not its pixels.
+engine::Vec2 Window::mousePoint(int x, int y) const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(_canvas->window(), &width, &height);
+  return screenPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
+}
+
+}  // namespace host

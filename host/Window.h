@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/Canvas.h"
+#include "host/GameHost.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace host {
+
+// The desktop window: it paces the game, draws it, and turns the system's events into its input.
+class Window {
+ public:
+  // Opens the view that the game has asked for. Throws a `std::runtime_error` without a display.
+  explicit Window(GameHost& game);
+
+  // Returns when the game ends, the window is closed, or the process is told to stop.
+  void run();
+
+ private:
+  bool isOver() const;
+  void draw();
+  void readEvents();
+  void followTextFocus();
+  void toggleFullScreen();
+
+  void handle(const SDL_Event& event);
+  void handleWindow(const SDL_WindowEvent& event);
+  void handleInput(const SDL_Event& event);
+  void handleKey(const SDL_KeyboardEvent& event);
+  engine::Vec2 mousePoint(int x, int y) const;
+
+  GameHost& _game;
+  std::unique_ptr<engine::Canvas> _canvas;
+  bool _isClosed = false;
+};
+
+}  // namespace host

@@ -1,0 +1,90 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "GameApp.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Store.h"
+#include "host/Dialogs.h"
+#include "host/GameHost.h"
+#include "host/Window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace store = engine::store;
+
+constexpr const char* PROGRAM = "ninja-runner";
+constexpr engine::Logger hostLog{PROGRAM};
+
+// The XDG rules ignore a variable that is not an absolute path.
+fs::path folderNamedBy(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && fs::path(value).is_absolute() ? value : "";
+}
+
+fs::path defaultSaveFolder() {
+  if (const fs::path data = folderNamedBy("XDG_DATA_HOME"); !data.empty()) return data / PROGRAM;
+  const fs::path home = folderNamedBy("HOME");
+  if (home.empty()) throw std::runtime_error("there is no home folder to save in: use --save");
+  return home / ".local/share" / PROGRAM;
+}
+
+void requireAssets() {
+  if (host::hasDialogAssets()) return;
+  throw std::runtime_error(
+      fmt::format("the assets are missing from {}: ./play builds them", engine::assetRoot()));
+}
+
+store::Opening openSave(const fs::path& folder) {
+  store::Opening opening = store::open(folder);
+  if (opening.outcome == store::Opening::Replaced) {
+    hostLog.warning("{}", opening.message);
+  } else if (opening.outcome != store::Opening::Opened) {
+    throw std::runtime_error(opening.message);
+  }
+  return opening;
+}
+
+void play(const fs::path& saveFolder) {
+  requireAssets();
+  const store::Opening save = openSave(saveFolder);
+  engine::seedRandom(std::random_device()());
+
+  host::GameHost game(startApplication());
+  host::Window window(game);
+  engine::audio::open();
+  if (!save.movedTo.empty()) host::showSaveMovedDialog(save.movedTo.string());
+  window.run();
+  engine::audio::close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string saveFolder;
+  bool isVerbose = false;
+
+  CLI::App options("A side-scrolling ninja runner.", PROGRAM);
+  options.set_version_flag("--version", fmt::format("{} {}", PROGRAM, GAME_VERSION));
+  options
+      .add_option("--save", saveFolder, "Keep the save here, not in $XDG_DATA_HOME/ninja-runner")
+      ->type_name("DIR");
+  options.add_flag("--verbose", isVerbose, "Print debug log lines");
+  options.footer("Escape goes back. F11 or Alt+Enter switches full screen on and off.");
+  CLI11_PARSE(options, argc, argv);
+  engine::setVerboseLog(isVerbose);
+
+  int status = EXIT_SUCCESS;
+  try {
+    play(saveFolder.empty() ? defaultSaveFolder() : fs::path(saveFolder));
+  } catch (const std::runtime_error& error) {
+    hostLog.error("{}", error.what());
+    status = EXIT_FAILURE;
+  }
+  store::close();
+  return status;
+}

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/HostBridge.h"
+#include "host/Dialogs.h"
+#include "tests/support/Sketch.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GameHostTest, BackgroundAndForegroundComeInPairsAndCancelHeldTouches) {
+  Sketch sketch;
+  sketch.addButton("jump", {200, 200});
+  drive::Driver({.application = sketch.application()}).run(R"(
+    launch
+    foreground
+    down jump
+    background
+    background
+    foreground
+    foreground
+    up jump
+  )");
+  EXPECT_THAT(sketch.diary, ElementsAre("jump cancelled", "background", "foreground",
+                                        /* on leaving */ "background"));
+}
+
+TEST(GameHostTest, TheExitDialogTakesAllInputAndEndsTheGameOnlyWhenConfirmed) {
+  Sketch sketch;
+  sketch.addButton("corner", {60, 60});
+  drive::Driver driver({.application = sketch.application()});
+  driver.run("launch");
+
+  for (const char* refusal : {"key back", "tap cancel"}) {
+    engine::callHost("showExitGameDialog");
+    driver.run("tap 60,60");
+    driver.run(refusal);
+    EXPECT_EQ(driver.query("visible corner"), "true") << refusal;
+  }
+  EXPECT_THAT(sketch.diary, ElementsAre());
+
+  engine::callHost("showExitGameDialog");
+  driver.run("key enter");
+  EXPECT_TRUE(engine::Director::get().hasEnded());
+}
+
+TEST(GameHostTest, TheSaveDialogShowsThePathUntilItIsAnswered) {
+  Sketch sketch;
+  drive::Driver driver({.application = sketch.application()});
+  driver.run("launch");
+  for (const char* answer : {"key back", "key enter", "tap confirm"}) {
+    host::showSaveMovedDialog("/saves/old");
+    EXPECT_EQ(driver.query("text path"), "/saves/old");
+    driver.run(answer);
+    EXPECT_EQ(driver.query("visible path"), "false") << answer;
+  }
+}
+
+}  // namespace

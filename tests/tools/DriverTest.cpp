@@ -1,0 +1,108 @@
+#include "tools/drive/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Sketch.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+ protected:
+  std::string failureOf(const std::string& script) {
+    try {
+      driver.run(script);
+      return "";
+    } catch (const drive::Failure& failure) {
+      return failure.what();
+    }
+  }
+
+  Sketch sketch;
+  drive::Driver driver{{.application = sketch.application()}};
+};
+
+TEST_F(DriverTest, ATagMeansTheFrontmostVisibleWidgetUnlessAPathSaysOtherwise) {
+  auto* row = engine::Node::create();
+  sketch.scene->addChild(row, 0, "row");
+  sketch.addButton("back", {100, 100}, row)->setTag(7);
+  sketch.addButton("front", {300, 100})->setTag(7);
+  auto* hidden = sketch.addButton("hidden", {500, 100});
+  hidden->setTag(7);
+  hidden->setVisible(false);
+  hidden->title()->setString("藏 # 起");
+
+  driver.run(R"(
+    launch
+    tap 7
+    tap row/7
+    tap Button[0]  # by class, counted from the back
+    tap 300,100
+    expect visible hidden == false
+    expect text hidden == "藏 # 起"
+  )");
+  EXPECT_THAT(sketch.diary, ElementsAre("front", "back", "back", "front"));
+}
+
+TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
+  sketch.addButton("under", {100, 100});
+  sketch.addButton("over", {120, 100});
+  sketch.addButton("hidden", {500, 100})->setVisible(false);
+  sketch.addButton("far", {2000, 100});
+  driver.run("set gold int 10 \n launch");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"\n\ntap under", "script:3: tap under: the touch would land on Button over"},
+      {"tap hidden", "it is hidden"},
+      {"tap far", "off the screen"},
+      {"tap nothing", "there is no nothing"},
+      {"up over", "not held"},
+      {"dance", "no such command"},
+      {"drag over 5", "usage: drag WIDGET DX DY"},
+      {"wait soon", "not a number"},
+      {"until Playing 0.1", "the scene is still"},
+      {"set gold int 1", "already loaded"},
+      {"get silver", "no such key"},
+      {"expect get gold < 9", "it is \"10\""},
+      {"expect get gold > 10", "it is \"10\""},
+      {"await get gold != 10", "it is \"10\""},
+      {"repeat 2", "script:1: repeat without an end"},
+      {"include nowhere.drive", "cannot read nowhere.drive"},
+  };
+  for (const auto& [script, reason] : cases) EXPECT_THAT(failureOf(script), HasSubstr(reason));
+  driver.run("expect get gold >= 10 \n expect get gold > 9 \n expect get gold < 11");
+}
+
+TEST_F(DriverTest, IncludesAndRepeatsRunOnAClockThatMovesWithTheFrames) {
+  const TempFolder folder;
+  folder.write("shared/second.drive", "repeat 2 \n include half.drive \n end");
+  folder.write("shared/half.drive", "wait 0.5");
+  driver.run("launch");
+  const auto start = engine::wallClock();
+
+  driver.run("repeat 3 \n include " + folder.path().string() + "/shared/second.drive \n end");
+  driver.run("clock 60");
+  EXPECT_EQ(engine::wallClock() - start, std::chrono::seconds(63));
+}
+
+TEST(DriverLogTest, ALoggedErrorFailsTheCommandUnlessItKeepsGoing) {
+  for (const bool keepsGoing : {false, true}) {
+    const LogCapture log;
+    Sketch sketch;
+    sketch.scene->scheduleOnce([](float) { engine::engineLog.error("no such frame"); }, 0.5f);
+    drive::Driver driver({.keepsGoing = keepsGoing, .application = sketch.application()});
+    if (keepsGoing) {
+      driver.run("launch \n wait 1");
+    } else {
+      EXPECT_THROW(driver.run("launch \n wait 1"), drive::Failure);
+    }
+    EXPECT_THAT(log.errors, ElementsAre("no such frame"));
+  }
+}
+
+}  // namespace

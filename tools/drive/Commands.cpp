@@ -1,0 +1,243 @@
+#include "tools/drive/Commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <variant>
+
+#include "core/gamemenu.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Store.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Stage.h"
+
+namespace drive {
+namespace {
+
+using engine::Director;
+using engine::Vec2;
+namespace store = engine::store;
+
+constexpr double DEFAULT_PATIENCE_SECONDS = 30;
+constexpr int HOLD_FRAMES = 3;
+constexpr int SETTLE_FRAMES = 2;  // a screen acts on a button a frame later; the stage follows
+constexpr int DRAG_FRAMES = 12;
+
+// --- Save and time ---
+
+void set(Driver& driver, Words operands) {
+  const std::string &key = operands[0], &type = operands[1], value = joined(operands.subspan(2));
+  if (driver.isLaunched()) throw Failure("the game has already loaded its save");
+  if (type == "int") return store::setInt(key, integerOf(value));
+  if (type == "text") return store::setString(key, value);
+  if (type != "bool") throw Failure("the type is int, bool or text");
+  if (value != "true" && value != "false") throw Failure("a bool is true or false");
+  store::setBool(key, value == "true");
+}
+
+void until(Driver& driver, Words operands) {
+  const double seconds = operands.size() > 1 ? numberOf(operands[1]) : DEFAULT_PATIENCE_SECONDS;
+  if (!driver.stepUntil([&] { return sceneClass() == operands[0]; }, seconds)) {
+    throw Failure("the scene is still " + sceneClass());
+  }
+}
+
+void wait(Driver& driver, Words operands) {
+  driver.step(Driver::framesIn(numberOf(operands[0])));
+}
+
+void moveClock(Driver&, Words operands) {
+  const std::chrono::duration<double> offset(numberOf(operands[0]));
+  engine::setWallClock(engine::wallClock() + std::chrono::round<std::chrono::microseconds>(offset));
+}
+
+// --- Input ---
+
+void down(Driver& driver, Words operands) {
+  driver.press(operands[0], touchPoint(operands[0], Landing::OnIt));
+  driver.step(HOLD_FRAMES);
+}
+
+void up(Driver& driver, Words operands) {
+  driver.lift(operands[0]);
+  driver.step(SETTLE_FRAMES);
+}
+
+void tap(Driver& driver, Words operands) {
+  down(driver, operands);
+  up(driver, operands);
+}
+
+void drag(Driver& driver, Words operands) {
+  const Vec2 offset{static_cast<float>(numberOf(operands[1])),
+                    static_cast<float>(numberOf(operands[2]))};
+  driver.press(operands[0], touchPoint(operands[0], Landing::InsideIt));
+  for (int frame = 0; frame < DRAG_FRAMES; ++frame) {
+    driver.slide(operands[0], offset / DRAG_FRAMES);
+    driver.step();
+  }
+  driver.step(DRAG_FRAMES);  // the finger comes to rest, so that nothing is flung
+  up(driver, operands);
+}
+
+std::string keyName(std::string word) {
+  word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  return word;
+}
+
+void keyDown(Driver& driver, Words operands) {
+  Director::get().input().keyDown(keyName(operands[0]));
+  driver.step(HOLD_FRAMES);
+}
+
+void keyUp(Driver& driver, Words operands) {
+  Director::get().input().keyUp(keyName(operands[0]));
+  driver.step(SETTLE_FRAMES);
+}
+
+void key(Driver& driver, Words operands) {
+  keyDown(driver, operands);
+  keyUp(driver, operands);
+}
+
+void type(Driver& driver, Words operands) {
+  if (!Director::get().input().textFocus()) throw Failure("no text field has the focus");
+  Director::get().input().typeText(joined(operands));
+  driver.step();
+}
+
+void foreground(Driver& driver, Words) {
+  driver.game().enterForeground();
+  driver.step(SETTLE_FRAMES);
+}
+
+void openScreen(Driver& driver, Words operands) {
+  if (!driver.isLaunched()) throw Failure("the game is not launched");
+  gamemenu::replaceScene(static_cast<gamemenu::MenuType>(integerOf(operands[0])));
+  driver.step(SETTLE_FRAMES);
+}
+
+// --- Questions ---
+
+std::string get(Driver&, Words operands) {
+  if (!store::contains(operands[0])) throw Failure("the store has no such key");
+  return store::getString(operands[0]);
+}
+
+std::string visible(Driver&, Words operands) {
+  const engine::Node* widget = findWidget(operands[0]);
+  return widget && widget->isVisibleInTree() ? "true" : "false";
+}
+
+std::string text(Driver&, Words operands) {
+  if (const auto shown = textOf(requireWidget(operands[0]))) return *shown;
+  throw Failure("it shows no text");
+}
+
+// "QUESTION... OPERATOR VALUE..."
+class Comparison {
+ public:
+  explicit Comparison(Words words) {
+    const auto found = std::ranges::find_first_of(words, OPERATORS);
+    if (found == words.begin() || found == words.end())
+      throw Failure("there is nothing to compare");
+    _question = {words.begin(), found};
+    _operator = *found;
+    _value = joined({found + 1, words.end()});
+  }
+
+  std::string ask(Driver& driver) const {
+    if (Answer answer = execute(driver, _question)) return *answer;
+    throw Failure(_question[0] + " gives no answer");
+  }
+
+  bool holds(const std::string& answer) const {
+    if (_operator == "==") return answer == _value;
+    if (_operator == "!=") return answer != _value;
+    const double difference = numberOf(answer) - numberOf(_value);
+    if (difference == 0) return _operator.ends_with('=');
+    return _operator.starts_with(difference < 0 ? '<' : '>');
+  }
+
+ private:
+  static constexpr std::array<std::string_view, 6> OPERATORS{"==", "!=", "<", ">", "<=", ">="};
+
+  Words _question;
+  std::string _operator;
+  std::string _value;
+};
+
+void expect(Driver& driver, Words operands) {
+  const Comparison comparison(operands);
+  const std::string answer = comparison.ask(driver);
+  if (!comparison.holds(answer)) throw Failure(fmt::format("it is \"{}\"", answer));
+}
+
+void await(Driver& driver, Words operands) {
+  const Comparison comparison(operands);
+  const auto holds = [&] { return comparison.holds(comparison.ask(driver)); };
+  if (!driver.stepUntil(holds, DEFAULT_PATIENCE_SECONDS)) expect(driver, operands);
+}
+
+// --- The table ---
+
+using Act = void (*)(Driver&, Words operands);
+using Ask = std::string (*)(Driver&, Words operands);
+
+struct Command {
+  std::string_view name;
+  std::string_view operands;  // one in brackets may be left out; one with dots takes the rest
+  std::variant<Act, Ask> carryOut;
+
+  bool accepts(size_t count) const {
+    const size_t most = operands.empty() ? 0 : 1 + std::ranges::count(operands, ' ');
+    const size_t least = most - std::ranges::count(operands, '[');
+    return count >= least && (count <= most || operands.find("...") != operands.npos);
+  }
+};
+
+const Command COMMANDS[] = {
+    {"set", "KEY int|bool|text VALUE...", set},
+    {"launch", "", [](Driver& driver, Words) { driver.launch(); }},
+    {"until", "CLASS [SECONDS]", until},
+    {"wait", "SECONDS", wait},
+    {"clock", "SECONDS", moveClock},
+    {"tap", "WIDGET", tap},
+    {"down", "WIDGET", down},
+    {"up", "WIDGET", up},
+    {"drag", "WIDGET DX DY", drag},
+    {"key", "NAME", key},
+    {"keydown", "NAME", keyDown},
+    {"keyup", "NAME", keyUp},
+    {"type", "TEXT...", type},
+    {"background", "", [](Driver& driver, Words) { driver.game().enterBackground(); }},
+    {"foreground", "", foreground},
+    {"open", "MENUTYPE", openScreen},
+    {"monkey", "SECONDS", [](Driver& driver, Words words) { monkey(driver, numberOf(words[0])); }},
+    {"shot", "FILE", [](Driver& driver, Words words) { driver.saveShot(words[0]); }},
+    {"scene", "", [](Driver&, Words) { return sceneClass(); }},
+    {"dump", "", [](Driver&, Words) { return describeStage(); }},
+    {"get", "KEY", get},
+    {"text", "WIDGET", text},
+    {"visible", "WIDGET", visible},
+    {"expect", "QUESTION... OPERATOR VALUE...", expect},
+    {"await", "QUESTION... OPERATOR VALUE...", await},
+};
+
+}  // namespace
+
+Answer execute(Driver& driver, Words words) {
+  const auto* command = std::ranges::find(COMMANDS, words.front(), &Command::name);
+  if (command == std::end(COMMANDS)) throw Failure("there is no such command");
+  const Words operands = words.subspan(1);
+  if (!command->accepts(operands.size())) {
+    throw Failure(fmt::format("usage: {} {}", command->name, command->operands));
+  }
+  if (const Ask* ask = std::get_if<Ask>(&command->carryOut)) return (*ask)(driver, operands);
+  std::get<Act>(command->carryOut)(driver, operands);
+  return std::nullopt;
+}
+
+}  // namespace drive

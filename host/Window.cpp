@@ -86,7 +86,7 @@ std::unique_ptr<engine::Canvas> openView() {
 
 Window::Window(GameHost& game) : _game(game), _canvas(openView()) {
   SDL_GL_SetSwapInterval(1);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGTERM}) {
     std::signal(signal, [](int) { isToldToStop = true; });
   }
 }

@@ -1,4 +1,4 @@
-#include <regex>
+#include <cstdio>
 
 #include "tools/bake/Text.h"
 #include "tools/bake/kinds/Kinds.h"
@@ -20,10 +20,12 @@ constexpr double EFFECT_STRETCH_SECONDS = 0.1;
 
 // abc2midi plays on past a mistake, such as a bar of the wrong length; the baker does not.
 std::string midiOf(const Source& score) {
-  static const std::regex complaint(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? ?: (.*))");
   const Outcome outcome = runProgram({"abc2midi", INPUT_FILE, "-o", PRODUCT_FILE}, score.text());
-  if (std::smatch match; std::regex_search(outcome.messages, match, complaint)) {
-    fail(score.placeOfLine(static_cast<size_t>(toNumber(match.str(1)).value_or(1))), match.str(2));
+  for (const std::string& message : split(outcome.messages, "\n")) {
+    if (!message.starts_with("Error") && !message.starts_with("Warning")) continue;
+    size_t line = 1;
+    std::sscanf(message.c_str(), "%*s in line-char %zu", &line);
+    fail(score.placeOfLine(line), message);
   }
   if (outcome.requireProduct().empty()) fail(score.placeOfLine(1), "it holds no tune");
   return outcome.product;

@@ -1,7 +1,6 @@
 #include "tools/bake/sound/Recipe.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -19,20 +18,24 @@ bool isTime(const std::string& word) {
   return seconds >= 0 && seconds <= LONGEST_SECONDS;
 }
 
-// Leaves out every effect that opens a file or loads code.
-bool isEffect(const std::string& word) {
-  static const std::regex effects(
-      "bandpass|bandreject|highpass|lowpass|equalizer|bass|treble|bend|pitch|speed|chorus|echo|"
-      "flanger|phaser|overdrive|reverb|tremolo|fade|gain|pad|repeat|reverse|trim");
-  return std::regex_match(word, effects);
+bool isAmong(const std::string& word, std::string_view list) {
+  return std::ranges::count(split(list), word) > 0;
 }
 
-// A wave form, a flag, a note or a number.
+// Leaves out every effect that opens a file or loads code.
+bool isEffect(const std::string& word) {
+  return isAmong(word,
+                 "bandpass bandreject highpass lowpass equalizer bass treble bend pitch speed "
+                 "chorus echo flanger phaser overdrive reverb tremolo fade gain pad repeat "
+                 "reverse trim");
+}
+
+// A wave form, or a flag, note or number: no effect's name can be spelled with their characters.
 bool isParameter(const std::string& word) {
-  static const std::regex parameters(
-      "synth|sine|square|triangle|sawtooth|trapezium|exp|pluck|whitenoise|pinknoise|brownnoise|"
-      "mix|amod|fmod|-?[a-z]|-?[A-G0-9.%][-+A-G0-9.,:/%#bhkqo]*");
-  return std::regex_match(word, parameters);
+  return word.find_first_not_of("0123456789.,:/+-%#ABCDEFGbhklopqt") == word.npos ||
+         isAmong(word,
+                 "synth sine square triangle sawtooth trapezium exp pluck whitenoise pinknoise "
+                 "brownnoise mix amod fmod");
 }
 
 }  // namespace

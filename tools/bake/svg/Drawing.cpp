@@ -1,7 +1,6 @@
 #include "tools/bake/svg/Drawing.h"
 
 #include <librsvg/rsvg.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <bit>
 #include <cmath>
@@ -35,9 +34,6 @@ void reorderToRgba(Image& image) {
 }  // namespace
 
 Image Drawing::render() const {
-#ifdef __SANITIZE_ADDRESS__
-  const __lsan::ScopedDisabler fontCachesAreNeverFreed;
-#endif
   const RsvgRectangle viewport{0, 0, size.width * density, size.height * density};
   Image image(wholePixels(viewport.width), wholePixels(viewport.height));
   const auto surface = owned(

@@ -1,5 +1,14 @@
 #include "Screens.h"
 
+#include "game/GameEnd.h"
+#include "game/MyPause.h"
+#include "game/Playing.h"
+#include "game/Playing_02.h"
+#include "game/Playing_03.h"
+#include "game/Playing_04.h"
+#include "game/Playing_04_competition.h"
+#include "game/Playing_competition.h"
+#include "game/world/MyCoin.h"
 #include "menu/MyLoading.h"
 
 using namespace gamemenu;
@@ -10,8 +19,15 @@ Factories gameFactories() {
 
   // Menu screens, a line each: all.screens[MENU_TITLE] = MyOpen::create;
 
-  // Run scenes, a line each: all.runs[RunScene::Classic] = Playing::createScene;
+  all.runs[RunScene::Classic] = Playing::createScene;
+  all.runs[RunScene::Extreme] = Playing_04::createScene;
+  all.runs[RunScene::Treasure] = Playing_02::createScene;
+  all.runs[RunScene::CompetitionClassic] = Playing_competition::createScene;
+  all.runs[RunScene::CompetitionExtreme] = Playing_04_competition::createScene;
+  all.runs[RunScene::Tutorial] = Playing_03::createScene;
 
-  // What the load before a run prepares: all.warmUpResult, all.resetCoins, all.warmUpPause.
+  all.warmUpResult = [] { GameEnd::create({}, MODE_CLASSIC); };
+  all.resetCoins = MyCoin::initCoins;
+  all.warmUpPause = [] { MyPause::create(MODE_CLASSIC); };
   return all;
 }

@@ -44,8 +44,9 @@ void Effects::addBoomEffect(Vec2 point) {
 void Effects::addSparkleEffect(Vec2 point) {
   if (!SaveData::_isHighQuality) return;
   const auto idle = std::ranges::find(_sparkles, nullptr, &Node::getParent);
-  ParticleSystem* sparkle =
-      idle != _sparkles.end() ? *idle : _sparkles.emplace_back(createPuff("effect/effect_09.plist"));
+  ParticleSystem* sparkle = idle != _sparkles.end()
+                                ? *idle
+                                : _sparkles.emplace_back(createPuff("effect/effect_09.plist"));
   sparkle->resetSystem();
   addToCourse(sparkle, point, MyMap::Z_OBJECTS, "effect_09");
 }

@@ -23,15 +23,15 @@ struct HudLayout {
 namespace hud {
 
 inline constexpr HudLayout CLASSIC_LAYOUT{.file = "ui/game_ui_1.json",
-                                       .nodeName = "ui",
-                                       .pauseButton = 14704,
-                                       .jumpButton = 14701,
-                                       .ropeButton = 14694,
-                                       .pointsLabel = 14717,
-                                       .metresLabel = 14709,
-                                       .ticketsLabel = 14725,
-                                       .gaugePanel = 14726,
-                                       .gaugeBar = 14731};
+                                          .nodeName = "ui",
+                                          .pauseButton = 14704,
+                                          .jumpButton = 14701,
+                                          .ropeButton = 14694,
+                                          .pointsLabel = 14717,
+                                          .metresLabel = 14709,
+                                          .ticketsLabel = 14725,
+                                          .gaugePanel = 14726,
+                                          .gaugeBar = 14731};
 
 // The same file, with the speed gauge in place of the fever gauge.
 inline constexpr HudLayout EXTREME_LAYOUT = [] {

@@ -39,11 +39,10 @@ constexpr Effect START_SPRINT{&Loadout::startSprintMetres};
 constexpr Effect TIME{&Loadout::timeBonus};
 
 // In the order of the kinds, each of which has a plain and a strong form.
-constexpr std::array SINGLE_EFFECTS{SCORE,       BLOCK_SCORE, FLY_SCORE,  GOLD,
-                                    DIAMOND,     FLY_DIAMOND, FLY_GOLD,   MAGNET,
-                                    GIANT,       SPRINT,      FEVER_GAUGE, FEVER_SCORE,
-                                    ROPE_SCORE,  DOUBLE_JUMP_SCORE, START_SPRINT, GAUGE_GAIN,
-                                    GAUGE_DRAIN};
+constexpr std::array SINGLE_EFFECTS{
+    SCORE,        BLOCK_SCORE, FLY_SCORE,  GOLD,        DIAMOND,     FLY_DIAMOND, FLY_GOLD,
+    MAGNET,       GIANT,       SPRINT,     FEVER_GAUGE, FEVER_SCORE, ROPE_SCORE,  DOUBLE_JUMP_SCORE,
+    START_SPRINT, GAUGE_GAIN,  GAUGE_DRAIN};
 
 // One for each number of a piece of that kind.
 std::vector<Effect> effectsOf(EquipKind kind) {

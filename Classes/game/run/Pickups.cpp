@@ -86,7 +86,8 @@ bool Pickups::isWithin(float reach, const engine::Node& pickup) const {
 void Pickups::pull(engine::Node& pickup, float dt) const {
   const float speed = std::max(_stage.runSpeed + _stage.rules.homingLead, LEAST_HOMING_SPEED);
   const engine::Vec2 from = boxOf(pickup, _stage.course.mapX()).centre;
-  pickup.setPosition(pickup.getPosition() + homingStep(from, _stage.hero.getPosition(), speed * dt));
+  pickup.setPosition(pickup.getPosition() +
+                     homingStep(from, _stage.hero.getPosition(), speed * dt));
 }
 
 }  // namespace run

@@ -48,7 +48,7 @@ struct RunRules {
 
   // --- Moves ---
   Doors doors = Doors::UnlessOnSpringboard;
-  bool breakersBumpHead = false;  // a giant or sprinter, too, bounces off a block above it
+  bool breakersBumpHead = false;      // a giant or sprinter, too, bounces off a block above it
   bool earlySprintKeepsSound = true;  // else any sprint before the start banner sounds "fast"
 
   // --- Pickups. A reach is the side of a square around the hero; 0 draws nothing in. ---

@@ -61,6 +61,7 @@ void MyKTPlay::resetAll() {
 }
 
 void MyKTPlay::submitScore(int score) {
+  own.score = std::max(own.score, score);
   pendingScore = score;
   requestScore = true;
 }

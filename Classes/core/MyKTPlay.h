@@ -45,6 +45,7 @@ class MyKTPlay {
   // Forgets the day's results.
   static void resetAll();
 
+  // No service will answer, so the own row takes a higher score at once. Main thread only.
   void submitScore(int score);
   void submitNickname(std::string nickname);
 

@@ -1,5 +1,6 @@
 #include "core/MyKTPlay.h"
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 

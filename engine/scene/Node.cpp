@@ -256,14 +256,30 @@ void Node::drawWithChildren(Renderer& renderer, const Brush& brush) {
   if (clip) renderer.pushClip(brush.transform.bounds(*clip));
 
   const Brush passedOn{brush.transform, _cascades ? brush.tint : WHITE};
-  auto child = _children.begin();
-  for (; child != _children.end() && (*child)->_zOrder < 0; ++child) {
-    (*child)->visit(renderer, passedOn);
-  }
+  const auto above = std::ranges::lower_bound(_children, 0, {}, &Node::getLocalZOrder);
+  visitChildren({_children.begin(), above}, renderer, passedOn);
   draw(renderer, brush);
-  for (; child != _children.end(); ++child) (*child)->visit(renderer, passedOn);
+  visitChildren({above, _children.end()}, renderer, passedOn);
 
   if (clip) renderer.popClip();
+}
+
+void Node::visitChildren(std::span<const Handle<Node>> children, Renderer& renderer,
+                         const Brush& brush) {
+  auto peers = children.begin();  // the first child of the present z-order
+  for (auto child = children.begin(); child != children.end();) {
+    if (!(*child)->_isLifted) (*child)->visit(renderer, brush);
+    if (++child != children.end() && (*child)->_zOrder == (*peers)->_zOrder) continue;
+    for (; peers != child; ++peers) (*peers)->visitLiftedChildren(renderer, brush);
+  }
+}
+
+void Node::visitLiftedChildren(Renderer& renderer, const Brush& parent) {
+  if (!_isVisible) return;
+  for (Node* child : _children) {
+    if (!child->_isLifted) continue;
+    child->visit(renderer, {parent.transform * toParent(), _cascades ? _tint * parent.tint : WHITE});
+  }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,6 +181,10 @@ class Node : public Ref {
   // Draws the node and its subtree, given the parent's transform and the tint that it passes on.
   void visit(Renderer& renderer, const Brush& parent);
 
+  // A lifted node is drawn only after all its parent's siblings of the same z-order, so it needs a
+  // grandparent. The glows of a crowd of coins are then one batch, and the coins another.
+  void setLifted(bool lifted) { _isLifted = lifted; }
+
  protected:
   // The node's own picture, in its own space.
   virtual void draw(Renderer& /*renderer*/, const Brush& /*brush*/) {}
@@ -202,6 +207,9 @@ class Node : public Ref {
   bool needsFrames() const;
   void tick(float dt);
   void stepAll(std::vector<Handle<Action>>& actions, float dt);
+  static void visitChildren(std::span<const Handle<Node>> children, Renderer& renderer,
+                            const Brush& brush);
+  void visitLiftedChildren(Renderer& renderer, const Brush& parent);
 
   Vec2 _position;
   Vec2 _scale{1, 1};
@@ -214,6 +222,7 @@ class Node : public Ref {
   int _exitCount = 0;  // tells a held touch that its node has been off stage meanwhile
   bool _isVisible = true;
   bool _cascades = false;
+  bool _isLifted = false;
   bool _isRunning = false;
   bool _isPaused = false;
   bool _wantsUpdate = false;

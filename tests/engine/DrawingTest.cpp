@@ -90,6 +90,22 @@ struct DrawingTest : StageTest {
   Image picture;
 };
 
+TEST_F(DrawingTest, LiftedChildrenAreDrawnTogetherOverTheirParentsPeers) {
+  constexpr Color YELLOW{255, 255, 0};
+  Sprite* coin = nullptr;
+  for (float x : {40, 50, 60, 150}) {
+    coin = add(Sprite::createWithSpriteFrameName("sliced.png"), {x, 50});
+    add(shape({{25, 0}, {29, 0}, {29, 4}, {25, 4}}, YELLOW), {}, coin)->setLifted(true);
+  }
+  coin->setVisible(false);
+  add(shape({{70, 0}, {80, 0}, {80, 99}, {70, 99}}, RED))->setLocalZOrder(1);
+
+  EXPECT_LE(draw().drawCalls, 2);
+  EXPECT_EQ(at(57, 42), YELLOW) << "over the next coin";
+  EXPECT_EQ(at(77, 42), RED) << "under a higher z-order";
+  EXPECT_NE(at(167, 42), YELLOW) << "hidden with its parent";
+}
+
 TEST_F(DrawingTest, SpritesStandUprightTurnClockwiseAndKeepTheirMargins) {
   add(Sprite::create(quarters), {20, 20});
   add(Sprite::create(quarters), {60, 20})->setRotation(90);

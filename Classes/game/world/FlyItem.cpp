@@ -71,6 +71,7 @@ void FlyItem::addImg() {
   } else if (type >= FLY_CHANGE && type <= FLY_BIG) {
     addChild(MyItem::create(type - FLY_CHANGE, MyItem::VALUE_MAP_ZERO));
   }
+  glow->setLifted(true);
   addChild(glow, Z_GLOW);
 }
 

@@ -154,9 +154,10 @@ bool MyCoin::reinit(int kind, Vec2 position) {
 void MyCoin::setType(int kind, bool withEffect) {
   if (kind == type) return;
   become(kind);
-  if (withEffect && SaveData::_isHighQuality) {
-    addChild(eff::getEffect(eff::EFF_CHANGE), 1, "change");
-  }
+  if (!withEffect || !SaveData::_isHighQuality) return;
+  Node* flash = eff::getEffect(eff::EFF_CHANGE);
+  flash->setLifted(true);
+  addChild(flash, 1, "change");
 }
 
 void MyCoin::become(int kind) {

@@ -63,6 +63,7 @@ bool ShowNumber::init(e_showType kind, int amount, float multiplier) {
   type = kind;
   value = amount;
   _look = createLook();
+  _look->setLifted(type == SHOW_ICON);  // its picture is not in the digits' sheet
   addChild(_look, 0, "node");
   reinit(amount, multiplier);
   return true;

@@ -278,7 +278,8 @@ void Node::visitLiftedChildren(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
   for (Node* child : _children) {
     if (!child->_isLifted) continue;
-    child->visit(renderer, {parent.transform * toParent(), _cascades ? _tint * parent.tint : WHITE});
+    child->visit(renderer,
+                 {parent.transform * toParent(), _cascades ? _tint * parent.tint : WHITE});
   }
 }
 

@@ -37,7 +37,7 @@ void forEachInParallel(std::vector<Task>& tasks, const std::function<void(Task&)
 class Baker {
  public:
   Baker(const std::string& sourceFolder, const std::string& outputFolder)
-      : _context{sourceFolder, _sharedArt, _sharedJson}, _ledger(outputFolder) {}
+      : _context{sourceFolder, outputFolder, _sharedArt, _sharedJson}, _ledger(outputFolder) {}
 
   Report run() {
     attempt("shared", [this] { loadShared(); });

@@ -35,6 +35,7 @@ struct Job {
 // What a source may draw on besides itself.
 struct Context {
   std::string sourceFolder;
+  std::string outputFolder;  // its art is up to date by the time the other sources are planned
   const SvgLibrary& sharedArt;
   const JsonLibrary& sharedJson;
   std::set<std::string> results{};                    // the main result of every source

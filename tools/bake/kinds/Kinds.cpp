@@ -8,12 +8,14 @@ namespace {
 // The first suffix that fits decides.
 constexpr Kind KINDS[] = {
     {".sheet.svg", ".plist", Stage::Art, 1, planSheet},
+    {".tiles.svg", ".tsx", Stage::Art, 1, planTiles},
     {".svg", ".png", Stage::Art, 1, planPicture},
     {".layout.json", ".json", Stage::Rest, 1, planLayout},
     {".armature.json", ".ExportJson", Stage::Rest, 1, planArmature},
     {".particles.json", ".plist", Stage::Rest, 1, planParticles},
     {".abc", ".ogg", Stage::Rest, 1, planScore},
     {".sfx", ".ogg", Stage::Rest, 1, planRecipe},
+    {".chunk", ".tmx", Stage::Rest, 1, planChunk},
     {".vsh", ".vsh", Stage::Rest, 1, planCopy},
     {".fsh", ".fsh", Stage::Rest, 1, planCopy},
     {".tsx", ".tsx", Stage::Rest, 1, planCopy},

@@ -30,6 +30,7 @@ struct Kind {
 const Kind& kindOf(std::string_view sourcePath);
 
 Planner planArmature;
+Planner planChunk;
 Planner planCopy;
 Planner planLayout;
 Planner planParticles;
@@ -37,5 +38,6 @@ Planner planPicture;
 Planner planRecipe;
 Planner planScore;
 Planner planSheet;
+Planner planTiles;
 
 }  // namespace bake

@@ -1,0 +1,19 @@
+#include "tools/bake/course/Chunk.h"
+
+namespace bake {
+
+Object Collectible::centredOn(Vec2 point, const std::string& place) const {
+  const Rect box{{point.x - size.width / 2, point.y - size.height / 2}, size};
+  return {.group = group, .box = box, .place = place, .isCollectible = true};
+}
+
+std::vector<Object> Collectible::stackedOn(Vec2 middle, int rows, const std::string& place) const {
+  std::vector<Object> stack;
+  for (int row = 0; row < rows; ++row) {
+    const float lift = (row - (rows - 1) / 2.0f) * (size.height + COIN_AIR);
+    stack.push_back(centredOn({middle.x, middle.y + lift}, place));
+  }
+  return stack;
+}
+
+}  // namespace bake

@@ -7,7 +7,8 @@
 #include "engine/base/Geometry.h"
 #include "tools/bake/course/TileSet.h"
 
-// A chunk as its source describes it. Lengths are pixels from its bottom left unless they say cells.
+// A chunk as its source describes it. Lengths are pixels from its bottom left unless they say
+// cells.
 namespace bake {
 
 using engine::Rect;

@@ -12,9 +12,9 @@ struct Footprint {
   bool isOnGround;
 };
 
-// Runs a stand-in for the hero along the chunk's route and returns his path. He presses every button
-// `lateness` seconds after its cue. A route on which he falls, is stopped or is hurt is rejected at
-// the line of what he met.
+// Runs a stand-in for the hero along the chunk's route and returns his path. He presses every
+// button `lateness` seconds after its cue. A route on which he falls, is stopped or is hurt is
+// rejected at the line of what he met.
 std::vector<Footprint> rehearse(const Chunk& chunk, float speed, float lateness);
 
 }  // namespace bake

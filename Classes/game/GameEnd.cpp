@@ -55,14 +55,15 @@ bool GameEnd::init(const EndParameters& record, e_gameMode mode) {
 
   if (const std::optional<int> row = _run.overtakenRow()) {
     _rival = MyKTPlay::_instance->board[*row];
-    _rival->rank = *row + 1;
+    _rivalIndex = *row;
+    _rankUpPending = true;
   }
   scheduleUpdate();
   return true;
 }
 
 void GameEnd::update(float dt) {
-  if (!_verdict) _verdict = _run.commit();
+  if (!std::exchange(_committed, true)) _verdict = _run.commit();
   _stateTime += dt;
   if (_counter) _counter->run(dt);
   if (_skipRequested && _state != State::Final) return finalParameters();
@@ -83,7 +84,7 @@ void GameEnd::stepPresentation() {
     case State::AddBonuses: addBonuses(popScale(0)); return nextState();
     case State::PopBonuses: return popBonuses();
     case State::CheckRecord:
-      if (!_verdict->isRecord) return finalParameters();
+      if (!_verdict.isRecord) return finalParameters();
       _view.showNewRecord(0);
       return nextState();
     case State::StampRecord: return stampRecord();
@@ -150,8 +151,8 @@ void GameEnd::finalParameters() {
   _view.showDistance(_run.params.distance);
   _view.showPoints(_run.params.performance);
   addBonuses(1);
-  if (_verdict->isRecord) {
-    _view.showBest(_verdict->score);
+  if (_verdict.isRecord) {
+    _view.showBest(_verdict.score);
     _view.showNewRecord(1);
   }
   if (_run.params.ticket > 0 && !SaveData::_isHelp_04) {
@@ -177,15 +178,15 @@ void GameEnd::addFireworks(Vec2 position) {
 }
 
 void GameEnd::initShowRankUp() {
-  _view.showRankUp(_rival->rank, _run.score(), *_rival);
-  _rival.reset();
+  _view.showRankUp(_rivalIndex + 1, _run.score(), _rival);
+  _rankUpPending = false;
   _showRankUp = false;
 }
 
 void GameEnd::onResultBack() {
   if (_state != State::Final) {
     _skipRequested = true;
-  } else if (_rival) {
+  } else if (_rankUpPending) {
     _showRankUp = true;
   } else {
     onResultMenu();

@@ -55,12 +55,17 @@ class GameEnd : public engine::Scene {
 
   RunResult _run;
   ResultView _view;
-  std::optional<RunResult::Verdict> _verdict;  // there once the run is committed
+  bool _committed = false;
+  RunResult::Verdict _verdict;
   State _state = State::CountDistance;
   float _stateTime = 0;
   float _fireworkDelay = 0;
   std::optional<vq::VqCounter> _counter;
   bool _skipRequested = false;
-  std::optional<PlayerData> _rival;  // overtaken, and not yet shown; it still has its old rank
+
+  // In the competition: the rival who has been overtaken.
+  bool _rankUpPending = false;
   bool _showRankUp = false;
+  PlayerData _rival;
+  int _rivalIndex = -1;
 };

@@ -165,7 +165,9 @@ void MyHero::setBonusTime(bool isFever) {
 void MyHero::setBonusTimeEffect() {
   constexpr std::string_view NAME = "fevertime";
   if (!SaveData::_isHighQuality || getChildByName(NAME)) return;
-  addChild(eff::getEffect(eff::EFF_FEVERTIME), 1, NAME);
+  Armature* flare = eff::getEffect(eff::EFF_FEVERTIME);
+  flare->removeWhenDone();
+  addChild(flare, 1, NAME);
 }
 
 void MyHero::cryOut() const {

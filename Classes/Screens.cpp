@@ -10,6 +10,7 @@
 #include "game/Playing_competition.h"
 #include "game/world/MyCoin.h"
 #include "menu/MyLoading.h"
+#include "menu/MyReward.h"
 
 using namespace gamemenu;
 
@@ -17,7 +18,7 @@ Factories gameFactories() {
   Factories all;
   all.loading = MyLoading::create;
 
-  // Menu screens, a line each: all.screens[MENU_TITLE] = MyOpen::create;
+  all.screens[MENU_REWARD] = MyReward::create;
 
   all.runs[RunScene::Classic] = Playing::createScene;
   all.runs[RunScene::Extreme] = Playing_04::createScene;

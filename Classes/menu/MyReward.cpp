@@ -1,0 +1,137 @@
+#include "menu/MyReward.h"
+
+#include "core/bindButton.h"
+#include "core/gamemenu.h"
+#include "data/Random.h"
+#include "engine/anim/ParticleSystem.h"
+#include "menu/shared/PrizeFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int TAG_CLOSE = 14619;
+
+constexpr Vec2 CENTRE{640, 360};
+constexpr size_t POOL_SIZE = 10;
+
+constexpr float FRAME_SCALE = 1.2f;
+constexpr float FRAME_SPACING = 250;
+constexpr int LONGEST_SINGLE_ROW = 4;
+constexpr int UPPER_ROW_LENGTH = 3;
+constexpr float SINGLE_ROW_Y = 270;
+constexpr float UPPER_ROW_Y = 356;
+constexpr float LOWER_ROW_Y = 175;
+
+constexpr Vec2 FIREWORKS_CORNER{160, 160};
+constexpr int FIREWORKS_WIDTH = 960;
+constexpr int FIREWORKS_HEIGHT = 400;
+
+// The bottom left corner of a frame in a centred row.
+Vec2 placeInRow(int index, int length, float y) {
+  const float centreX = CENTRE.x + FRAME_SPACING * (index - (length - 1) / 2.0f);
+  return {centreX - prizeframe::WIDTH * FRAME_SCALE / 2, y};
+}
+
+Vec2 placeOfFrame(int index, int count) {
+  if (count <= LONGEST_SINGLE_ROW) return placeInRow(index, count, SINGLE_ROW_Y);
+  if (index < UPPER_ROW_LENGTH) return placeInRow(index, UPPER_ROW_LENGTH, UPPER_ROW_Y);
+  return placeInRow(index - UPPER_ROW_LENGTH, count - UPPER_ROW_LENGTH, LOWER_ROW_Y);
+}
+
+}  // namespace
+
+MyReward* MyReward::showOver(Node* screen, std::function<void()> back, std::string_view name) {
+  return static_cast<MyReward*>(
+      gamemenu::showOverlay(screen, gamemenu::MENU_REWARD, std::move(back), name));
+}
+
+bool MyReward::init() {
+  _ui = ui::Layout::load("ui/draw_get.json");
+  addChild(_ui.root(), 2, "ui");
+  bindButton(_ui.get(TAG_CLOSE), [this] { close(); });
+  return true;
+}
+
+void MyReward::reinit(int menuType, std::function<void()> callback) {
+  VqScene::reinit(menuType, {});
+  _back = std::move(callback);
+  scheduleUpdate();
+}
+
+void MyReward::update(float dt) {
+  _fireworksDelay -= dt;
+  if (_fireworksDelay >= 0) return;
+  ParticleSystem* burst = ParticleSystem::create("effect/fireworks.plist");
+  burst->setPositionX(FIREWORKS_CORNER.x + randomInt(FIREWORKS_WIDTH));
+  burst->setPositionY(FIREWORKS_CORNER.y + randomInt(FIREWORKS_HEIGHT));
+  burst->removeWhenDone();
+  addChild(burst, 1000, "effect");
+  _fireworksDelay = 0.6f + 0.4f * randomFloat();
+}
+
+void MyReward::addReward(std::string_view text, Node* icon, bool topGrade, bool clear) {
+  if (clear) cleanReward();
+  const Handle<ui::Widget> frame = takeFrame();
+  icon->setPosition(prizeframe::ICON_PLACE);
+  prizeframe::fill(frame.get(), text, icon, topGrade);
+  addReward(frame.get(), false);
+}
+
+void MyReward::addReward(ui::Widget* frame, bool clear) {
+  if (clear) cleanReward();
+  _shown.emplace_back(frame);
+  _ui.root()->addChild(frame, 1, "rewardPiece");
+  sortReward();
+}
+
+void MyReward::addReward(Sprite* picture) {
+  cleanReward();
+  picture->setPosition(CENTRE);
+  _ui.root()->addChild(picture, 1, "portrait");
+  sortReward();
+}
+
+void MyReward::cleanReward() {
+  _ui.root()->removeChildrenByName("rewardPiece");
+  _ui.root()->removeChildrenByName("portrait");
+  for (; !_shown.empty(); _shown.pop_back()) {
+    if (_pool.size() < POOL_SIZE) _pool.push_back(_shown.back());
+  }
+}
+
+Handle<ui::Widget> MyReward::takeFrame() {
+  if (_pool.empty()) return ui::loadLayout(prizeframe::LAYOUT);
+  Handle<ui::Widget> frame = _pool.back();
+  _pool.pop_back();
+  return frame;
+}
+
+void MyReward::sortReward() {
+  const int count = static_cast<int>(_shown.size());
+  for (int i = 0; i < count; i++) {
+    _shown[i]->setScale(FRAME_SCALE);
+    _shown[i]->setPosition(placeOfFrame(i, count));
+  }
+  if (count < 2) return showLight();
+  if (_light) _light->setVisible(false);
+}
+
+void MyReward::showLight() {
+  if (!_light) {
+    _light = Sprite::createWithSpriteFrameName("ring_star_02.png");
+    _light->setPosition(CENTRE);
+    _light->setScale(4);
+    _light->setBlend(Blend::Additive);
+    _ui.root()->addChild(_light, 0, "light");
+  }
+  _light->stopAllActions();
+  _light->setRotation(0);
+  _light->runAction(act::repeatForever(act::rotateBy(4, 720)));
+  _light->setVisible(true);
+}
+
+void MyReward::close() {
+  if (const auto back = _back) back();  // a copy, since it may fetch the popup anew
+  removeFromParent();
+}

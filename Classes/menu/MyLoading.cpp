@@ -97,10 +97,6 @@ RunScene runSceneOf(MenuType target) {
   }
 }
 
-void callIfGiven(const std::function<void()>& work) {
-  if (work) work();
-}
-
 }  // namespace
 
 bool MyLoading::init(MenuType target) {
@@ -149,11 +145,11 @@ void MyLoading::loadGame() {
   addStep([this] { createRunScene(); });
   if (_target != MENU_LOAD_TUTORIAL) {
     addStep([] {
-      callIfGiven(factories().warmUpResult);
-      callIfGiven(factories().resetCoins);
+      factories().warmUpResult();
+      factories().resetCoins();
     });
   }
-  addStep([] { callIfGiven(factories().warmUpPause); });
+  addStep(factories().warmUpPause);
   for (int effect = eff::EFF_CHANGE; effect <= eff::EFF_UNMATCHED_UP; ++effect) {
     addStep([effect] { eff::getEffect(static_cast<eff::list>(effect)); });
   }
@@ -174,17 +170,13 @@ void MyLoading::addRunner() {
 }
 
 void MyLoading::createRunScene() {
-  const auto factory = factories().runs.find(runSceneOf(_target));
-  if (factory == factories().runs.end()) {
-    return gameLog.warning("run {} has no factory", static_cast<int>(_target));
-  }
-  _runScene = factory->second();
+  _runScene = factories().runs.at(runSceneOf(_target))();
   const bool isCounted = _target != MENU_LOAD_COMPETITION && _target != MENU_LOAD_TUTORIAL;
   if (isCounted) SaveData::setPlayCountOffset(1);
 }
 
 void MyLoading::leave() {
   unscheduleUpdate();
-  if (_runScene) return Director::get().replaceScene(_runScene);
-  replaceScene(_target == MENU_LOADING ? MENU_TITLE : MENU_MAIN);
+  if (_target == MENU_LOADING) return replaceScene(MENU_TITLE);
+  Director::get().replaceScene(_runScene);
 }

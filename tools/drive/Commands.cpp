@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/gamemenu.h"
+#include "data/SaveData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Store.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,11 @@ void set(Driver& driver, Words operands) {
   if (type != "bool") throw Failure("the type is int, bool or text");
   if (value != "true" && value != "false") throw Failure("a bool is true or false");
   store::setBool(key, value == "true");
+}
+
+void install(Driver& driver, Words) {
+  if (driver.isLaunched()) throw Failure("the game has already loaded its save");
+  SaveData::initializationData();
 }
 
 void until(Driver& driver, Words operands) {
@@ -199,6 +205,7 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
+    {"install", "", install},
     {"set", "KEY int|bool|text VALUE...", set},
     {"launch", "", [](Driver& driver, Words) { driver.launch(); }},
     {"until", "CLASS [SECONDS]", until},

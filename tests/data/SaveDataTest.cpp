@@ -6,9 +6,9 @@
 
 #include <climits>
 #include <csignal>
+#include <ctime>
 #include <map>
 #include <random>
-#include <thread>
 
 #include "data/DailyCap.h"
 #include "data/DataCompute.h"
@@ -197,24 +197,23 @@ TEST(SaveDataTest, KeysWithoutAField) {
   EXPECT_EQ(store::getInt("startDay1231"), 123);
 }
 
-// Runs `SaveData::init` on the folder in another process, and kills that after a delay.
+// Runs `SaveData::init` on the folder in another process, which a timer kills after a delay.
 void initAndKill(const TempFolder& folder, std::chrono::nanoseconds delay) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    store::open(folder.path());
-    close(ready[1]);
-    SaveData::init();
-    _exit(0);
+  if (const pid_t child = fork(); child != 0) {
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    return;
   }
-  close(ready[1]);
-  char nothing;
-  ASSERT_EQ(read(ready[0], &nothing, 1), 0);
-  close(ready[0]);
-  std::this_thread::sleep_for(delay);
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  store::open(folder.path());
+  sigevent death{};
+  death.sigev_notify = SIGEV_SIGNAL;
+  death.sigev_signo = SIGKILL;
+  timer_t timer;
+  timer_create(CLOCK_MONOTONIC, &death, &timer);
+  const auto [seconds, nanoseconds] = std::ldiv(delay.count(), 1'000'000'000);
+  const itimerspec once{.it_interval = {}, .it_value = {seconds, nanoseconds}};
+  timer_settime(timer, 0, &once, nullptr);
+  SaveData::init();
+  _exit(0);
 }
 
 // However far the dead process came, the next start must arrive at the same save.

@@ -41,7 +41,7 @@ class Baker {
 
   Report run() {
     attempt("shared", [this] { loadShared(); });
-    attempt(_context.sourceFolder, [this] { listTasks(); });
+    listTasks();
     if (isSound()) runStage(Stage::Art);
     if (isSound()) catalogueFrames();
     if (isSound()) runStage(Stage::Rest);
@@ -57,7 +57,10 @@ class Baker {
     try {
       step();
     } catch (const engine::FormatError& error) {
-      note(_report.errors, error.what());
+      // The fault may lie in a shared file, and show only with this source.
+      const std::string message = error.what();
+      note(_report.errors,
+           message.starts_with(subject) ? message : fmt::format("{} (for {})", message, subject));
     } catch (const std::exception& error) {
       note(_report.errors, fmt::format("{}: {}", subject, error.what()));
     }
@@ -77,12 +80,15 @@ class Baker {
 
   void listTasks() {
     for (const std::string& path : listFiles(_context.sourceFolder)) {
-      if (path.starts_with("shared/")) continue;
-      const Kind& kind = kindOf(path);
-      const std::string result = kind.resultOf(path);
-      if (!_context.results.insert(result).second) fail(path, "another source gives " + result);
-      _tasks.push_back({path, &kind, result});
+      if (!path.starts_with("shared/")) attempt(path, [&] { addTask(path); });
     }
+  }
+
+  void addTask(const std::string& path) {
+    const Kind& kind = kindOf(path);
+    const std::string result = kind.resultOf(path);
+    if (!_context.results.insert(result).second) fail(path, "another source gives " + result);
+    _tasks.push_back({path, &kind, result});
   }
 
   void runStage(Stage stage) {

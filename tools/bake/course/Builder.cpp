@@ -89,11 +89,13 @@ Vec2 Builder::footFrom(Statement& statement) const {
 }
 
 void Builder::add(const std::string& group, Rect box, const Statement& statement) {
-  _anchor.plane->objects.push_back({group, box, statement.place()});
+  const bool isUnseen = group == group::DART || group == group::REAPPEAR;
+  _anchor.plane->objects.push_back({group, box, statement.place(), {}, !isUnseen});
 }
 
 void Builder::declareObject(Statement& statement) {
-  const Collectible object{statement.word(), {statement.number(), statement.number()}};
+  const Collectible object{
+      statement.word(), {statement.number(), statement.number()}, statement.flag("rare")};
   _chunk.collectibles[object.group] = object;
   _chunk.collectibles[statement.option("letter", object.group)] = object;
 }
@@ -108,7 +110,8 @@ void Builder::declareSpeeds(Statement& statement) {
 void Builder::put(Statement& statement) {
   const std::string group = statement.word();
   const Rect box{pointFrom(statement), {pixels(statement.number()), pixels(statement.number())}};
-  _anchor.plane->objects.push_back({group, box, statement.place(), statement.otherOptions()});
+  _anchor.plane->objects.push_back(
+      {group, box, statement.place(), statement.otherOptions(), false});
 }
 
 void Builder::jump(Statement& statement) {

@@ -1,3 +1,4 @@
+#include "game/world/MyBlock.h"
 #include "tools/bake/Text.h"
 #include "tools/bake/course/Builder.h"
 
@@ -6,8 +7,8 @@ namespace {
 
 constexpr float SPIKE_SPACING = 40;
 constexpr Size SPIKE{30, 80};
-constexpr Size BLOCK{81, 86};
-constexpr Size DART{40, 2 * DART_LINE};
+constexpr Size BLOCK = MyBlock::TYPE_SIZE[0];
+constexpr Size DART{DART_SIZE.width, 2 * DART_LINE};
 
 // The board is drawn at the left end. The rest forgives a late press.
 constexpr Size SPRINGBOARD{105, 60};

@@ -76,7 +76,7 @@ void Builder::coverGapUpTo(float x, float height, const std::string& place) {
   if (x == _groundEnd.x) return;
   const float width = std::ceil((x - _groundEnd.x) / CLOUD_TILE) * CLOUD_TILE;
   const Vec2 corner{(_groundEnd.x + x - width) / 2, std::min(height, _groundEnd.y) - CELL};
-  _chunk.main.objects.push_back({group::CLOUD, {corner, {width, CELL}}, place});
+  _chunk.main.objects.push_back({group::CLOUD, {corner, {width, CELL}}, place, {}, false});
 }
 
 void Builder::gap(Statement& statement) {

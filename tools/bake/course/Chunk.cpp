@@ -3,8 +3,7 @@
 namespace bake {
 
 Object Collectible::centredOn(Vec2 point, const std::string& place) const {
-  const Rect box{{point.x - size.width / 2, point.y - size.height / 2}, size};
-  return {.group = group, .box = box, .place = place, .isCollectible = true};
+  return {.group = group, .box = boxAround(point, size), .place = place, .takesRoom = !isRare};
 }
 
 std::vector<Object> Collectible::stackedOn(Vec2 middle, int rows, const std::string& place) const {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "game/world/MyDart.h"
+#include "game/world/Trap.h"
 #include "tools/bake/course/TileSet.h"
 
 // A chunk as its source describes it. Lengths are pixels from its bottom left unless they say
@@ -36,15 +38,20 @@ inline const std::string WAY_BACK = "event2";
 
 // Where the game finds the working part of an object, from the bottom left of its box.
 constexpr float BAR_LINE = 15;
-constexpr Rect SPIKE_POINT{{10, 30}, {10, 50}};
-constexpr float DART_LINE = 27;
+constexpr Rect SPIKE_POINT{{10, 30}, Trap::TYPE_SIZE[0]};
+constexpr float DART_LINE = MyDart::HEIGHT_ABOVE_RECORD;
+constexpr Size DART_SIZE = MyDart::TYPE_SIZE[0];
+
+constexpr Rect boxAround(Vec2 middle, Size size) {
+  return {{middle.x - size.width / 2, middle.y - size.height / 2}, size};
+}
 
 struct Object {
   std::string group;
   Rect box;
   std::string place;
   std::map<std::string, std::string> properties{};
-  bool isCollectible = false;
+  bool takesRoom = true;  // a trail of coins gives way to it
 };
 
 // A pattern with its pivot on a corner of the grid.
@@ -68,6 +75,7 @@ struct Plane {
 struct Collectible {
   std::string group;
   Size size;
+  bool isRare = false;  // the game seldom lets it appear
 
   Object centredOn(Vec2 point, const std::string& place) const;
   std::vector<Object> stackedOn(Vec2 middle, int rows, const std::string& place) const;

@@ -8,28 +8,24 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/world/MyHero.h"
+#include "game/world/Rope.h"
 #include "tools/bake/Source.h"
 
 namespace bake {
 namespace {
 
-// The game's rules of motion, in pixels and seconds.
+using namespace motion;
+
 constexpr float FRAME = 1.0f / 60;
-constexpr Size HERO{88, 100};
-constexpr Vec2 HAND{59, 28};
-constexpr float GRAVITY = 3350;
-constexpr float JUMP_SPEED = 1000;
-constexpr float AIR_JUMP_SPEED = 850;
+constexpr Size HERO = HERO_SIZE;
+constexpr Vec2 HAND = MyHero::HAND_OEFFSET;
+constexpr float HOOK_SPEED = Rope::HOOK_FLIGHT.y / Rope::FLIGHT_SECONDS;
 constexpr float STOMP_SPEED = 650;
-constexpr float HOOK_SPEED = 2500;
 constexpr float DART_SPEED = 1760;
-constexpr float DART_SIDE = 40;
-constexpr float SPRING_RUN_UP = 240;
-constexpr float SPRING_LIFT = 480;
-constexpr Vec2 SPRING_GLIDE{990, -250};
 
 // How the stand-in plays.
-constexpr float TIME_TO_APEX = JUMP_SPEED / GRAVITY;
+constexpr float TIME_TO_APEX = GROUND_JUMP_SPEED / GRAVITY;
 constexpr float TIME_TO_MIDDLE_OF_DOUBLE = 0.5f;
 constexpr float THROW_BELOW_SPEED = 250;  // he throws the hook near the top of a jump
 constexpr float AIM_INTO_BAR = 0.35f;
@@ -49,13 +45,13 @@ class StandIn {
   std::vector<Footprint> run() {
     std::vector<Footprint> path;
     while (_at.x < _chunk.bodyEnd() + HERO.width || !_isOnGround) {
-      pressJump();
+      const bool jumps = pressJump();
       throwHook();
       move();
       meetFloors();
       meetBlocks();
       meetHazards();
-      path.push_back({_at, _isOnGround});
+      path.push_back({_at, _isOnGround, jumps, _swing.has_value()});
     }
     return path;
   }
@@ -71,7 +67,7 @@ class StandIn {
     Vec2 board;
   };
 
-  Rect box() const { return {{_at.x - HERO.width / 2, _at.y - HERO.height / 2}, HERO}; }
+  Rect box() const { return boxAround(_at, HERO); }
   bool isCarried() const { return _spring || (_swing && _swing->length > 0); }
 
   [[noreturn]] void reject(const std::string& place, std::string_view what) const {
@@ -91,21 +87,26 @@ class StandIn {
     return cue.x + (_lateness - (cue.aim == JumpCue::Aim::Apex ? toApex : 0)) * _speed;
   }
 
-  void pressJump() {
+  bool pressJump() {
     if (_owesAirJump && _vy <= 0) {
       _vy = AIR_JUMP_SPEED;
       _owesAirJump = _hasAirJump = false;
+      return true;
     }
-    if (_cues.empty() || _at.x + _speed * FRAME / 2 < pressX(_cues.front())) return;
-    const JumpCue cue = _cues.front();
+    if (_cues.empty() || _at.x + _speed * FRAME / 2 < pressX(_cues.front())) return false;
+    jump(_cues.front());
     _cues.pop_front();
+    return true;
+  }
+
+  void jump(const JumpCue& cue) {
     if (isCarried() || !_hasAirJump) reject(cue.place, "cannot jump");
     if (touched(group::DOOR)) reject(cue.place, "jumps into the passage");
     if (const Object* board = touched(group::SPRINGBOARD)) {
       _spring = {_at, board->box.origin};
       _vy = 0;
     } else {
-      _vy = _isOnGround ? JUMP_SPEED : AIR_JUMP_SPEED;
+      _vy = _isOnGround ? GROUND_JUMP_SPEED : AIR_JUMP_SPEED;
       _hasAirJump = _isOnGround;
       _owesAirJump = cue.isDouble && _hasAirJump;
     }
@@ -128,40 +129,31 @@ class StandIn {
     _before = _at.y;
     if (_spring && followSpring()) return;
     if (_swing && followRope()) return;
-    if (_isOnGround) return;
-    _at.y += _vy * FRAME;
-    _vy -= GRAVITY * FRAME;
+    if (!_isOnGround) fall(_at.y, _vy, FRAME);
   }
 
   bool followSpring() {
     const auto [start, board] = *_spring;
-    const float top = board.y + SPRING_LIFT;
-    const float glided = _at.x - (board.x + SPRING_RUN_UP);
-    if (glided < 0) {
-      const float share = (_at.x - start.x) / (board.x + SPRING_RUN_UP - start.x);
-      const float climb = top - start.y - HERO.height * 2 / 3;
-      _at.y = start.y + climb * share * (30 - 20 * share) / 9;
-    } else if (glided <= SPRING_GLIDE.x) {
-      _at.y = top + glided / SPRING_GLIDE.x * SPRING_GLIDE.y - HERO.height / 2;
-    } else {
+    const float summitX = board.x + SPRING_RISE_LENGTH;
+    if (_at.x - summitX > SPRING_GLIDE_LENGTH) {
       _spring.reset();
+      return false;
     }
-    return _spring.has_value();
+    _at.y = springHeight({_at.x - summitX, board.y}, {start.x - summitX, start.y}, HERO.height);
+    return true;
   }
 
-  // He lets go when the rope leans back by 45 degrees.
   bool followRope() {
     if (_at.x < _swing->caughtAtX) return false;
     const Vec2 rope = _swing->anchor - _at;
     if (_swing->length == 0) _swing->length = std::hypot(rope.x, rope.y);
-    const float squaredDrop = _swing->length * _swing->length - rope.x * rope.x;
-    if (-rope.x > rope.y) {
+    if (isSwingOver(_at, _swing->anchor)) {
       _swing.reset();
-      _vy = JUMP_SPEED;
+      _vy = SWING_THROW_SPEED;
       _hasAirJump = true;
-      return false;
+    } else {
+      _at.y = swingHeight(_at.x, _swing->anchor, _swing->length);
     }
-    _at.y = _swing->anchor.y - std::sqrt(std::max(squaredDrop, 0.0f));
     return true;
   }
 
@@ -201,8 +193,7 @@ class StandIn {
     }
     for (const Object* dart : _objects[group::DART]) {
       const float ahead = (dart->box.minX() - _at.x) * DART_SPEED / _speed;
-      const Vec2 middle{_at.x + ahead, dart->box.minY() + DART_LINE};
-      const Rect blade{middle - Vec2{DART_SIDE, DART_SIDE} / 2, {DART_SIDE, DART_SIDE}};
+      const Rect blade = boxAround({_at.x + ahead, dart->box.minY() + DART_LINE}, DART_SIZE);
       if (blade.intersects(box())) reject(dart->place, "is hurt");
     }
     if (_at.y < 0) reject(_lastFloor->place, "leaves this floor and falls");

@@ -6,10 +6,12 @@
 
 namespace bake {
 
-// Where the middle of the hero is in one frame.
+// One frame: where it leaves the middle of the hero, and what the player did in it.
 struct Footprint {
   Vec2 position;
   bool isOnGround;
+  bool pressesJump = false;
+  bool holdsHook = false;
 };
 
 // Runs a stand-in for the hero along the chunk's route and returns his path. He presses every

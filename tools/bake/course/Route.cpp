@@ -46,10 +46,9 @@ const Trail* trailAt(const Route& route, float x) {
 // A trail gives way to whatever else is there, and stays out of the seams.
 bool hasRoomFor(const Chunk& chunk, const Rect& box) {
   const auto isInTheWay = [&](const Object& other) {
-    const bool isUnseen =
-        other.group == group::CLOUD || other.group == group::DART || other.group == group::REAPPEAR;
     const Rect overlap = other.box.intersection(box);
-    return !isUnseen && std::min(overlap.size.width, overlap.size.height) > box.size.width / 3;
+    return other.takesRoom &&
+           std::min(overlap.size.width, overlap.size.height) > box.size.width / 3;
   };
   return box.minX() >= chunk.bodyStart() && box.maxX() <= chunk.bodyEnd() &&
          std::ranges::none_of(chunk.main.objects, isInTheWay);

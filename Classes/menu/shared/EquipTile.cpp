@@ -25,9 +25,11 @@ constexpr Vec2 ICON_POSITION{45, 45};
 struct GradeFrame {
   const std::string& grade;
   int tag;
+  const char* ground;
 };
-const std::array<GradeFrame, 3> GRADE_FRAMES = {
-    {{GRADE_SECOND, 862}, {GRADE_FIRST, 872}, {GRADE_TOP, 880}}};
+const std::array<GradeFrame, 3> GRADE_FRAMES = {{{GRADE_SECOND, 862, "equip_ground_second.png"},
+                                                 {GRADE_FIRST, 872, "equip_ground_first.png"},
+                                                 {GRADE_TOP, 880, "equip_ground_top.png"}}};
 
 }  // namespace
 
@@ -49,7 +51,10 @@ void EquipTile::showPiece(int equip, bool rebuild) const {
   Sprite* icon = getEquipIcon(equip);
   icon->setPosition(ICON_POSITION);
   holder->addChild(icon, 0, ICON);
-  for (const auto& [grade, tag] : GRADE_FRAMES) _ui.setVisible(tag, grade == EQUIP_GRADE[equip]);
+  for (const auto& [grade, tag, ground] : GRADE_FRAMES) {
+    _ui.setVisible(tag, grade == EQUIP_GRADE[equip]);
+    if (grade == EQUIP_GRADE[equip]) _ui.setImage(ICON_HOLDER, ground);
+  }
 }
 
 void EquipTile::showLevel(int level) const {

@@ -100,6 +100,13 @@ TEST_F(AudioTest, MusicStopsRewindsAndWaitsWhileSuspended) {
   EXPECT_TRUE(holds(recordLater(), MUSIC_HERTZ));
 }
 
+TEST_F(AudioTest, TheGamesOwnSoundsAllDecode) {
+  ASSERT_TRUE(audio::open());
+  for (const auto& file : std::filesystem::directory_iterator(engine::assetPath("sound"))) {
+    audio::preloadEffect(file.path().string());
+  }
+}
+
 TEST_F(AudioTest, ABadFileGivesAnErrorThatNamesIt) {
   ASSERT_TRUE(audio::open());
   for (const std::string& path :

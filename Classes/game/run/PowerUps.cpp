@@ -58,11 +58,6 @@ void PowerUps::startDash() {
   sound::playSE(sound::SE_FAST);
 }
 
-void PowerUps::playHeldSound() {
-  const sound::SEList held = std::exchange(_pendingSprintSound, sound::SE_NONE);
-  if (held != sound::SE_NONE) sound::playSE(held);
-}
-
 void PowerUps::countDown(float dt) {
   changeTime.runsOut(dt);
   if (magnetTime.runsOut(dt)) _stage.hero.setAbsorbGold(false);

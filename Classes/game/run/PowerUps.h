@@ -60,7 +60,7 @@ class PowerUps {
   void startDash();
 
   // A sprint from before the start banner has its sound held back until a frame is played.
-  void playHeldSound();
+  sound::SEList takeHeldSound() { return std::exchange(_pendingSprintSound, sound::SE_NONE); }
 
   void countDown(float dt);
 

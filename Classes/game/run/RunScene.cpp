@@ -64,7 +64,7 @@ void RunScene::beginFrame(float dt) {
   if (std::exchange(_firstFrame, false)) {
     sound::playBGM(randomFloat() > 0.5f ? sound::BGM_GAME_01 : sound::BGM_GAME_02);
   }
-  _world.powerUps.playHeldSound();
+  sound::playSE(_world.powerUps.takeHeldSound());
   if (!_stage.startShown && _stage.playTime > START_BANNER_AFTER) {
     _stage.startShown = true;
     _stage.effects.showBanner(START);

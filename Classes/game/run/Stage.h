@@ -6,11 +6,12 @@
 #include "game/run/Hud.h"
 #include "game/run/RunRules.h"
 #include "game/world/MyHero.h"
+#include "game/world/Placement.h"
 
 namespace run {
 
 inline constexpr float PX_PER_METRE = 50;
-inline constexpr float SCREEN_RIGHT = 1280;
+inline constexpr float SCREEN_RIGHT = SCREEN_RECT.maxX();
 inline constexpr float DROPPED_BELOW_X = -300;  // darts and fliers, which belong to no chunk
 
 // Who runs.

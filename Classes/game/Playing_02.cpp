@@ -65,7 +65,7 @@ void Playing_02::addTimeWarning() {
 
 void Playing_02::showClock() {
   const float left = std::max(RUN_SECONDS - _stage.playTime, 0.0f);
-  _stage.hud.setNumber(CLOCK_SECONDS, static_cast<int>(left));
+  _stage.hud.setText(CLOCK_SECONDS, static_cast<int>(left));
   _stage.hud.setText(CLOCK_HUNDREDTHS, fmt::format("{:02}", static_cast<int>(left * 100) % 100));
   _stage.hud.setPercent(CLOCK_BAR, left * 100 / RUN_SECONDS);
 }

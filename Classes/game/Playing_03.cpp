@@ -27,7 +27,7 @@ bool Playing_03::init() {
   _stage.runSpeed = _stage.rules.baseSpeed;
   _world.moves.addShadow();
   _stage.hud.addGaugeGlitter();
-  _stage.hud.setVisible({_stage.rules.hud.pauseButton}, SaveData::_isTeaching);
+  _stage.hud.setVisible(_stage.rules.hud.pauseButton, SaveData::_isTeaching);
   _lessons.markLessonPoints();
   return true;
 }

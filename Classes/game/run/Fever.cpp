@@ -85,8 +85,8 @@ void Fever::setFlying(bool flying) {
   _stage.isFever = flying;
   _stage.hero.setBonusTime(flying);
   _world.moves.setFlyUp(false);
-  _stage.hud.setVisible({hud::FLY_BUTTON}, flying);
-  _stage.hud.setVisible({_stage.rules.hud.ropeButton, _stage.rules.hud.jumpButton}, !flying);
+  _stage.hud.setVisible(hud::FLY_BUTTON, flying);
+  _stage.hud.show({_stage.rules.hud.ropeButton, _stage.rules.hud.jumpButton}, !flying);
 }
 
 void Fever::resetGauge() {

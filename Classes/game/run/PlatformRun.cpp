@@ -38,9 +38,7 @@ PlatformRun::PlatformRun(RunRules rules, Runner runner, int recordMetres)
   hud.hide({hud::FLY_BUTTON, hud::SUPER_FLIGHT_BUTTON, hud::SUPER_ESCALATOR_BUTTON,
             hud::SUPER_FLIGHT_STOCK, hud::SUPER_ESCALATOR_STOCK});
   hud.hide(UNUSED_TAGS);
-  for (const std::string_view name : UNUSED_NAMES) {
-    if (Node* widget = hud.root().findByName(name)) widget->setVisible(false);
-  }
+  for (const std::string_view name : UNUSED_NAMES) hud.setVisible(name, false);
 }
 
 bool PlatformRun::init() {

@@ -29,11 +29,11 @@ constexpr float FLAG_GONE_BELOW_Y = -200;
 RecordMarker::RecordMarker(Stage& stage, int recordMetres) : _stage(stage), _record(recordMetres) {
   Hud& hud = stage.hud;
   hud.hide({FLAG});
-  hud.setVisible({PANEL}, _record > 0);
+  hud.setVisible(PANEL, _record > 0);
   if (_record <= 0) return;
   for (const int owner : PANEL_OWNER) hud.setText(owner, "我");
   addAvatar(PANEL_AVATAR);
-  hud.setNumber(PANEL_METRES, _record);
+  hud.setText(PANEL_METRES, _record);
 }
 
 void RecordMarker::update(float dt, float distance) {
@@ -44,12 +44,12 @@ void RecordMarker::update(float dt, float distance) {
 void RecordMarker::approach(float distance) {
   Hud& hud = _stage.hud;
   if (distance + FLAG_METRES_AHEAD <= _record) {
-    return hud.setNumber(PANEL_METRES, static_cast<int>(_record - distance));
+    return hud.setText(PANEL_METRES, static_cast<int>(_record - distance));
   }
   hud.hide({PANEL});
   hud.show({FLAG, FLAG_UNBROKEN});
   addAvatar(FLAG_AVATAR);
-  hud.setNumber(FLAG_METRES, _record);
+  hud.setText(FLAG_METRES, _record);
 }
 
 void RecordMarker::moveFlag(float dt, float distance) {

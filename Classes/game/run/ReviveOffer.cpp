@@ -28,9 +28,9 @@ void ReviveOffer::show() {
   _isTimed = _reviveCount > 0 || !_stage.loadout.isFlag(SKILL_FREE_REVIVE);
   _percentLeft = 100;
   hud.setPercent(TIME_BAR, _percentLeft);
-  hud.setVisible({TIME_FRAME, TIME_BAR}, _isTimed);
-  hud.setVisible({FREE_BADGE}, !_isTimed);
-  hud.setVisible(TERMS, _isTimed || !_stage.rules.freeOfferHidesTerms);
+  hud.show({TIME_FRAME, TIME_BAR}, _isTimed);
+  hud.setVisible(FREE_BADGE, !_isTimed);
+  hud.show(TERMS, _isTimed || !_stage.rules.freeOfferHidesTerms);
   _panel.setVisible(true);
 }
 

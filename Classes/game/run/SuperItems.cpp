@@ -41,11 +41,11 @@ void SuperItems::useEscalator() {
 }
 
 void SuperItems::updateButtons() {
-  _stage.hud.setVisible({hud::SUPER_FLIGHT_BUTTON, hud::SUPER_ESCALATOR_BUTTON,
+  _stage.hud.show({hud::SUPER_FLIGHT_BUTTON, hud::SUPER_ESCALATOR_BUTTON,
                          hud::SUPER_FLIGHT_STOCK, hud::SUPER_ESCALATOR_STOCK},
                         !_stage.isFever);
-  _stage.hud.setNumber(hud::SUPER_FLIGHT_STOCK, SaveData::_countChaoJiFeiXing);
-  _stage.hud.setNumber(hud::SUPER_ESCALATOR_STOCK, SaveData::_countChaoJiFuTi);
+  _stage.hud.setText(hud::SUPER_FLIGHT_STOCK, SaveData::_countChaoJiFeiXing);
+  _stage.hud.setText(hud::SUPER_ESCALATOR_STOCK, SaveData::_countChaoJiFuTi);
 }
 
 void SuperItems::offerHelp(float lastFeverEndTime) {

@@ -19,24 +19,24 @@ int Totals::powerUpCount() const {
 Tally::Tally(Stage& stage) : _stage(stage) {
   const HudLayout& layout = stage.rules.hud;
   for (const int label : {layout.pointsLabel, layout.metresLabel, layout.ticketsLabel}) {
-    if (label != HudLayout::NONE) stage.hud.setNumber(label, 0);
+    if (label != HudLayout::NONE) stage.hud.setText(label, 0);
   }
 }
 
 void Tally::setDistanceOffset(float px) {
   distance += px / PX_PER_METRE;
-  _stage.hud.setNumber(_stage.rules.hud.metresLabel, static_cast<int>(distance));
+  _stage.hud.setText(_stage.rules.hud.metresLabel, static_cast<int>(distance));
 }
 
 void Tally::setPerformanceOffset(float points) {
   performance += _stage.isFever ? points * _stage.loadout.feverScoreScale : points;
-  _stage.hud.setNumber(_stage.rules.hud.pointsLabel, static_cast<int>(performance));
+  _stage.hud.setText(_stage.rules.hud.pointsLabel, static_cast<int>(performance));
 }
 
 void Tally::setTicketOffset(int amount) {
   SaveData::setTicketGetCountOffset(1);
   tickets += amount;
-  _stage.hud.setNumber(_stage.rules.hud.ticketsLabel, tickets);
+  _stage.hud.setText(_stage.rules.hud.ticketsLabel, tickets);
 }
 
 void Tally::score(engine::Vec2 point, float points, float multiplier) {

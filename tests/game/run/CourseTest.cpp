@@ -77,7 +77,7 @@ TEST_F(CourseTest, TheSpeedRisesWithTheChunksAndCloudsCrossTheSeam) {
 
 TEST_F(CourseTest, WithoutANextChunkTheRunEndsWithItsWinnings) {
   const std::string good = writeChunk("good", {FLOOR, {"bgold", 800, GROUND}}, 2000);
-  const std::string garbled = writeChunk("garbled", {{"<", 0, 0}}, -1);
+  const std::string garbled = writeChunk("garbled", {}, 0);
   for (const Mode mode : {CLASSIC, CLASSIC_CONTEST, EXTREME, EXTREME_CONTEST, TREASURE}) {
     for (const std::string& bad : {garbled, good + "-missing"}) {
       LogCapture log;

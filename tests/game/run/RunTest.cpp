@@ -1,6 +1,6 @@
 #include "tests/game/run/RunTest.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
 
@@ -20,6 +20,7 @@
 namespace {
 
 constexpr std::chrono::seconds MONDAY_MORNING{1'736'128'800};
+constexpr int TILE_WIDTH = 1000;
 constexpr int HEIGHT = 720;
 
 std::string objectXml(const RunTest::Thing& thing) {
@@ -32,14 +33,15 @@ std::string objectXml(const RunTest::Thing& thing) {
                      HEIGHT - thing.y - thing.height, thing.width, thing.height, properties);
 }
 
-// One empty tile, as large as the chunk, gives the chunk its size.
+// One row of large, empty tiles gives the chunk its size.
 std::string chunkXml(const RunTest::Things& things, int width) {
   std::map<std::string, std::string> groups;
   for (const RunTest::Thing& thing : things) groups[thing.group] += objectXml(thing);
+  const std::vector cells(width / TILE_WIDTH, 0);
   std::string xml = fmt::format(
-      R"(<map orientation="orthogonal" width="1" height="1" tilewidth="{}" tileheight="{}">
-           <layer name="empty" width="1" height="1"><data encoding="csv">0</data></layer>)",
-      width, HEIGHT);
+      R"(<map orientation="orthogonal" width="{0}" height="1" tilewidth="{1}" tileheight="{2}">
+           <layer name="empty" width="{0}" height="1"><data encoding="csv">{3}</data></layer>)",
+      cells.size(), TILE_WIDTH, HEIGHT, fmt::join(cells, ","));
   for (const auto& [name, objects] : groups) {
     xml += fmt::format(R"(<objectgroup name="{}">{}</objectgroup>)", name, objects);
   }
@@ -106,7 +108,7 @@ void RunTest::startOn(Mode mode, std::vector<std::string> chunks) {
 }
 
 engine::Node& RunTest::widget(int tag) {
-  engine::Node* found = stage().hud.root().findByTag(tag);
+  engine::Node* found = stage().hud.find(tag);
   if (!found) found = runScene->findByTag(tag);
   if (!found) throw std::runtime_error(fmt::format("no widget {}", tag));
   return *found;

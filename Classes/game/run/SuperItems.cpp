@@ -41,9 +41,9 @@ void SuperItems::useEscalator() {
 }
 
 void SuperItems::updateButtons() {
-  _stage.hud.show({hud::SUPER_FLIGHT_BUTTON, hud::SUPER_ESCALATOR_BUTTON,
-                         hud::SUPER_FLIGHT_STOCK, hud::SUPER_ESCALATOR_STOCK},
-                        !_stage.isFever);
+  _stage.hud.show({hud::SUPER_FLIGHT_BUTTON, hud::SUPER_ESCALATOR_BUTTON, hud::SUPER_FLIGHT_STOCK,
+                   hud::SUPER_ESCALATOR_STOCK},
+                  !_stage.isFever);
   _stage.hud.setText(hud::SUPER_FLIGHT_STOCK, SaveData::_countChaoJiFeiXing);
   _stage.hud.setText(hud::SUPER_ESCALATOR_STOCK, SaveData::_countChaoJiFuTi);
 }

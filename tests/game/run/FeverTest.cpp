@@ -88,7 +88,8 @@ TEST_F(FeverTest, SuperItemsAreNeverWasted) {
     press(button);
   }
   EXPECT_EQ(stage().runSpeed, 1500);
-  EXPECT_EQ(std::pair(textOf(14739), textOf(14741)), (std::pair<std::string, std::string>("2", "0")));
+  EXPECT_EQ(std::pair(textOf(14739), textOf(14741)),
+            (std::pair<std::string, std::string>("2", "0")));
 
   stepSeconds(15.1f);
   press(SUPER_ESCALATOR);

@@ -268,7 +268,12 @@ constexpr Probe goldenTouchRing = bonusOf<10, &Loadout::changeGrant>;
 constexpr Probe crystalRing = bonusOf<39, &Loadout::gaugeGain>;
 constexpr Probe timeRing = bonusOf<41, &Loadout::timeBonus>;
 
-#define ROW(probe, ...) {#probe, probe, {__VA_ARGS__}}
+#define ROW(probe, ...) \
+  {                     \
+#probe, probe, {    \
+      __VA_ARGS__       \
+    }                   \
+  }
 // clang-format off
 const Difference DIFFERENCES[] = {
   //                                 classic  contest  extreme  contest  treasure tutorial

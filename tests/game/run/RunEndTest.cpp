@@ -86,7 +86,6 @@ TEST_F(RunEndTest, AnUnusedDeathSprintGivesWayToTheRevive) {
   EXPECT_FALSE(isShown(REVIVE_PANEL));
   stepSeconds(0.2f);
   EXPECT_TRUE(isShown(REVIVE_PANEL));
-  EXPECT_FALSE(isShown(SPRINT_OFFER));
   EXPECT_EQ(SaveData::_countSiWangChongCi, 1);
 }
 

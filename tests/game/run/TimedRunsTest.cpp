@@ -103,10 +103,10 @@ TEST_F(TreasureRunTest, ADashStartsAfreshAndOnlyThePulseDrawsFromAfar) {
 
 TEST_F(CompetitionRunTest, EachWeekdayRanksItsOwnValue) {
   constexpr int METRES = 100, SCORE = 12 * METRES, AIR_JUMPS = 7, BLOCKS = 37;
-  const std::pair<Mode, int> week[] = {
-      {CLASSIC_CONTEST, METRES}, {EXTREME_CONTEST, SCORE},     {CLASSIC_CONTEST, SCORE},
-      {EXTREME_CONTEST, METRES}, {CLASSIC_CONTEST, AIR_JUMPS}, {EXTREME_CONTEST, BLOCKS},
-      {CLASSIC_CONTEST, SCORE}};
+  const std::pair<Mode, int> week[] = {{CLASSIC_CONTEST, METRES},    {EXTREME_CONTEST, SCORE},
+                                       {CLASSIC_CONTEST, SCORE},     {EXTREME_CONTEST, METRES},
+                                       {CLASSIC_CONTEST, AIR_JUMPS}, {EXTREME_CONTEST, BLOCKS},
+                                       {CLASSIC_CONTEST, SCORE}};
   for (const auto& [mode, value] : week) {
     start(mode);
     dieAndAwaitOffer();

@@ -1,12 +1,12 @@
 #include "data/SaveData.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
-#include <ctime>
 #include <map>
 #include <random>
 
@@ -197,28 +197,34 @@ TEST(SaveDataTest, KeysWithoutAField) {
   EXPECT_EQ(store::getInt("startDay1231"), 123);
 }
 
-// Runs `SaveData::init` on the folder in another process, which a timer kills after a delay.
-void initAndKill(const TempFolder& folder, std::chrono::nanoseconds delay) {
-  if (const pid_t child = fork(); child != 0) {
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    return;
+// The process dies when it begins the database statement of this number, counted from 1.
+int fatalStatement = 0;
+int statementCount = 0;
+
+int watchStatements(sqlite3* database, char**, const sqlite3_api_routines*) {
+  const auto count = [](unsigned, void*, void*, void*) {
+    return ++statementCount == fatalStatement ? raise(SIGKILL) : 0;
+  };
+  return sqlite3_trace_v2(database, SQLITE_TRACE_STMT, count, nullptr);
+}
+
+void initInADoomedProcess(const TempFolder& folder, int statement) {
+  const pid_t child = fork();
+  if (child == 0) {
+    store::open(folder.path());
+    fatalStatement = statementCount + statement;
+    SaveData::init();
+    _exit(0);
   }
-  store::open(folder.path());
-  sigevent death{};
-  death.sigev_notify = SIGEV_SIGNAL;
-  death.sigev_signo = SIGKILL;
-  timer_t timer;
-  timer_create(CLOCK_MONOTONIC, &death, &timer);
-  const auto [seconds, nanoseconds] = std::ldiv(delay.count(), 1'000'000'000);
-  const itimerspec once{.it_interval = {}, .it_value = {seconds, nanoseconds}};
-  timer_settime(timer, 0, &once, nullptr);
-  SaveData::init();
-  _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
 }
 
 // However far the dead process came, the next start must arrive at the same save.
 TEST(SaveDataTest, KillDuringInstallOrMigrationLeavesAWholeSave) {
   constexpr int NO_SAVE = -1;
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchStatements));
   std::mt19937 random(1);
   for (const int version : {NO_SAVE, 0, 1, 2}) {
     const auto prepare = [version](const TempFolder& folder) {
@@ -228,9 +234,9 @@ TEST(SaveDataTest, KillDuringInstallOrMigrationLeavesAWholeSave) {
     const TempFolder undisturbed;
     prepare(undisturbed);
     const Snapshot before = stored();
-    const auto start = std::chrono::steady_clock::now();
+    statementCount = 0;
     SaveData::init();
-    const auto duration = std::chrono::steady_clock::now() - start;
+    const int statements = statementCount;
     const Snapshot after = stored();
     store::close();
 
@@ -238,7 +244,7 @@ TEST(SaveDataTest, KillDuringInstallOrMigrationLeavesAWholeSave) {
       const TempFolder folder;
       prepare(folder);
       store::close();
-      initAndKill(folder, duration * (random() % 100) / 80);
+      initInADoomedProcess(folder, 1 + random() % statements);
 
       ASSERT_EQ(store::open(folder.path()).outcome, store::Opening::Opened);
       if (store::getInt("dataVersion", NO_SAVE) == version) {

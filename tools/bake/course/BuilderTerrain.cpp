@@ -17,7 +17,7 @@ constexpr float FLOOR_THICKNESS = 20;
 constexpr float WALL_BELOW_FLOOR = 3;
 
 constexpr float CLOUD_TILE = 90;
-constexpr int BAR_HEIGHT = 21;
+constexpr int BAR_HEIGHT = 20;
 constexpr float SWING_RUN_UP = pixels(2);
 
 constexpr int GALLERY_HEIGHT = 13;

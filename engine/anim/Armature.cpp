@@ -1,6 +1,7 @@
 #include "engine/anim/Armature.h"
 
 #include "engine/anim/Descriptor.h"
+#include "engine/base/Background.h"
 #include "engine/base/Cache.h"
 #include "engine/gfx/Renderer.h"
 
@@ -34,6 +35,23 @@ void Armature::removeFile(std::string_view path) {
   armatures.erase(std::string(nameIn(path)));
 }
 
+void Armature::addFileInBackground(std::string path, std::function<void()> done) {
+  const auto parsed = std::make_shared<Parsed<ArmatureData>>();
+  background::run([path, parsed] { *parsed = parseDescriptor<ArmatureData>(path); },
+                  [path, parsed, done = std::move(done)] {
+                    cached(armatures, nameIn(path), [&] { return withSheets(*parsed); });
+                    done();
+                  });
+}
+
+void Armature::removeAllFiles() {
+  armatures.clear();
+}
+
+bool Armature::exists(std::string_view name) {
+  return armatures.contains(name);
+}
+
 Armature* Armature::create(std::string_view name) {
   const auto found = armatures.find(name);
   if (found == armatures.end()) engineLog.error("the armature \"{}\" has not been loaded", name);
@@ -52,28 +70,55 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : _data(std::move(d
   setCascading(true);
 }
 
-void Armature::play(std::string_view movement) {
-  const auto found = _data->movements.find(movement);
-  play(movement, found != _data->movements.end() && found->second.loops);
-}
-
-void Armature::play(std::string_view movement, bool loop) {
+void Armature::play(std::string_view movement, Manner manner) {
   const auto found = _data->movements.find(movement);
   if (found == _data->movements.end()) {
     // Without bones, its file has been reported already.
     if (!_data->bones.empty()) engineLog.error("an armature has no movement \"{}\"", movement);
     return;
   }
+  const float blend = manner.blend.value_or(found->second.blend);
   std::vector<BonePose> shown;
-  if (_movement && found->second.blend > 0) {
+  if (_movement && blend > 0) {
     for (size_t bone = 0; bone < _data->bones.size(); ++bone) shown.push_back(poseOf(bone));
   }
   _blendFrom = std::move(shown);
   _movement = &found->second;
+  _blend = blend;
   _time = 0;
-  _loops = loop;
+  _loops = manner.loop.value_or(_movement->loops);
   _isPlaying = true;
   setAnimated(true);
+  tell(Event::Start);
+}
+
+void Armature::playByIndex(size_t index, Manner manner) {
+  if (index >= _data->movements.size()) {
+    return engineLog.error("an armature has no movement number {}", index);
+  }
+  play(std::next(_data->movements.begin(), index)->first, manner);
+}
+
+void Armature::stop() {
+  _isPlaying = false;
+  setAnimated(false);
+}
+
+void Armature::addBone(Bone bone, std::string_view parentName) {
+  const auto parent = std::ranges::find(_data->bones, parentName, &Bone::name);
+  if (parent == _data->bones.end()) {
+    return engineLog.error("an armature has no bone \"{}\"", parentName);
+  }
+  bone.parent = static_cast<int>(parent - _data->bones.begin());
+  const auto own = std::make_shared<ArmatureData>(*_data);
+  own->addBone(std::move(bone));
+  if (_movement) _movement = &own->movements.at(_movement->name);
+  _blendFrom.clear();
+  _data = own;
+}
+
+void Armature::tell(Event event) {
+  if (const Listener listener = _listener) listener(this, event, std::string(_movement->name));
 }
 
 std::string_view Armature::currentMovement() const {
@@ -81,17 +126,17 @@ std::string_view Armature::currentMovement() const {
 }
 
 void Armature::animate(float dt) {
-  _time += dt;
-  if (_time >= std::min(_movement->blend, _movement->duration)) _blendFrom.clear();
+  _time += dt * _speed;
+  if (_time >= std::min(_blend, _movement->duration)) _blendFrom.clear();
   if (_time < _movement->duration) return;
   if (_loops) {
     _time = std::fmod(_time, _movement->duration);
-    return;
+    return tell(Event::LoopComplete);
   }
   _time = _movement->duration;
-  _isPlaying = false;
-  setAnimated(false);
+  stop();
   if (_removesWhenDone) removeFromParent();
+  tell(Event::Complete);
 }
 
 BonePose Armature::poseOf(size_t index) const {
@@ -100,7 +145,7 @@ BonePose Armature::poseOf(size_t index) const {
   if (!_movement) return AT_REST.poseAt(bone, 0, false);
   const BonePose pose =
       _movement->tracks[index].poseAt(bone, _time / _movement->duration, _movement->loops);
-  return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, _time / _movement->blend);
+  return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, _time / _blend);
 }
 
 void Armature::draw(Renderer& renderer, const Brush& brush) {

@@ -1,7 +1,6 @@
 #include "engine/anim/ArmatureData.h"
 
 #include <functional>
-#include <numeric>
 
 namespace engine {
 namespace {
@@ -108,19 +107,6 @@ void addKey(Track& track, const Json& json, Ease usualEase) {
   add(track.frame, "frame", [](const Json& name) { return FrameRef(name.as<std::string>()); });
 }
 
-Track parseTrack(const Json& json, Ease usualEase) {
-  Track track;
-  if (json.isObject()) {
-    json.allowOnly({"keys", "phase", "cycles"});
-    track.phase = json.get("phase", 0.0f);
-    track.cycles = json.get("cycles", 1.0f);
-  }
-  for (const Json& key : (json.isObject() ? json["keys"] : json).elements()) {
-    addKey(track, key, usualEase);
-  }
-  return track;
-}
-
 Movement parseMovement(const std::string& name, const Json& json, const std::vector<Bone>& bones) {
   json.allowOnly({"duration", "loop", "blend", "ease", "tracks"});
   Movement movement{.name = name,
@@ -132,7 +118,7 @@ Movement parseMovement(const std::string& name, const Json& json, const std::vec
   if (!json.has("tracks")) return movement;
   const Ease usualEase = parseEase(json, Ease::Linear);
   for (const auto& [bone, track] : json["tracks"].members()) {
-    movement.tracks[indexOfBone(bones, bone, track)] = parseTrack(track, usualEase);
+    movement.tracks[indexOfBone(bones, bone, track)] = Track::parse(track, usualEase);
   }
   return movement;
 }
@@ -142,6 +128,19 @@ Movement parseMovement(const std::string& name, const Json& json, const std::vec
 const SpriteFrame* FrameRef::get() const {
   if (!_frame && !_name.empty()) _frame = frames::namedOrFile(_name);
   return _frame;
+}
+
+Track Track::parse(const Json& json, Ease usualEase) {
+  Track track;
+  if (json.isObject()) {
+    json.allowOnly({"keys", "phase", "cycles"});
+    track.phase = json.get("phase", 0.0f);
+    track.cycles = json.get("cycles", 1.0f);
+  }
+  for (const Json& key : (json.isObject() ? json["keys"] : json).elements()) {
+    addKey(track, key, usualEase);
+  }
+  return track;
 }
 
 BonePose Track::poseAt(const Bone& bone, float progress, bool loops) const {
@@ -162,15 +161,18 @@ ArmatureData ArmatureData::parse(const Json& json) {
   json.allowOnly({"sheets", "bones", "movements"});
   ArmatureData data;
   for (const Json& sheet : json.list("sheets")) data.sheets.push_back(sheet.as<std::string>());
-  for (const Json& bone : json["bones"].elements())
-    data.bones.push_back(parseBone(bone, data.bones));
+  for (const Json& bone : json["bones"].elements()) data.addBone(parseBone(bone, data.bones));
   for (const auto& [name, movement] : json["movements"].members()) {
     data.movements.emplace(name, parseMovement(name, movement, data.bones));
   }
-  data.drawOrder.resize(data.bones.size());
-  std::iota(data.drawOrder.begin(), data.drawOrder.end(), 0);
-  std::ranges::stable_sort(data.drawOrder, {}, [&data](size_t bone) { return data.bones[bone].z; });
   return data;
+}
+
+void ArmatureData::addBone(Bone bone) {
+  const auto zOf = [this](size_t index) { return bones[index].z; };
+  drawOrder.insert(std::ranges::upper_bound(drawOrder, bone.z, {}, zOf), bones.size());
+  bones.push_back(std::move(bone));
+  for (auto& [name, movement] : movements) movement.tracks.emplace_back();
 }
 
 }  // namespace engine

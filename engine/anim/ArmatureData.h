@@ -62,6 +62,8 @@ struct Track {
   std::vector<Key<Color>> tint;
   std::vector<Key<FrameRef>> frame;
 
+  static Track parse(const Json& json, Ease usualEase);
+
   BonePose poseAt(const Bone& bone, float progress, bool loops) const;
 };
 
@@ -82,6 +84,9 @@ struct ArmatureData {
 
   // Loads nothing else. Throws a `FormatError`.
   static ArmatureData parse(const Json& json);
+
+  // No movement moves it, other than through its parent.
+  void addBone(Bone bone);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct Free {
 bool isOpen = false;
 bool isSuspended = false;
 bool musicLoops = false;
+bool isMusicPaused = false;
+bool areEffectsPaused = false;
+float musicLevel = 1;
+float effectsLevel = 1;
 std::unique_ptr<Mix_Music, Free> music;
 std::map<std::string, std::unique_ptr<Mix_Chunk, Free>, std::less<>> effects;  // null when bad
 
@@ -44,6 +49,19 @@ Mix_Chunk* effectAt(std::string_view path) {
   return found->second.get();
 }
 
+void applyVolumes() {
+  if (!isOpen) return;
+  Mix_VolumeMusic(static_cast<int>(musicLevel * MIX_MAX_VOLUME));
+  Mix_Volume(ANY_CHANNEL, static_cast<int>(effectsLevel * MIX_MAX_VOLUME));
+}
+
+// The host suspends and the game pauses; sound goes on only when neither does.
+void applyPauses() {
+  if (!isOpen) return;
+  isSuspended || isMusicPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  isSuspended || areEffectsPaused ? Mix_Pause(ANY_CHANNEL) : Mix_Resume(ANY_CHANNEL);
+}
+
 }  // namespace
 
 bool open() {
@@ -52,6 +70,7 @@ bool open() {
            Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES) == 0;
   if (isOpen) {
     Mix_AllocateChannels(EFFECT_CHANNELS);
+    applyVolumes();
   } else {
     engineLog.warning("playing without sound: {}", SDL_GetError());
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,7 +103,17 @@ void stopMusic() {
 void rewindMusic() {
   if (!music) return;
   Mix_PlayMusic(music.get(), musicLoops ? FOREVER : 1);
-  if (isSuspended) Mix_PauseMusic();
+  resumeMusic();
+}
+
+void pauseMusic() {
+  isMusicPaused = true;
+  applyPauses();
+}
+
+void resumeMusic() {
+  isMusicPaused = false;
+  applyPauses();
 }
 
 void preloadEffect(std::string_view path) {
@@ -96,18 +125,46 @@ void playEffect(std::string_view path) {
   if (Mix_Chunk* effect = effectAt(path)) Mix_PlayChannel(ANY_CHANNEL, effect, 0);
 }
 
+void pauseEffects() {
+  areEffectsPaused = true;
+  applyPauses();
+}
+
+void resumeEffects() {
+  areEffectsPaused = false;
+  applyPauses();
+}
+
+void stopEffects() {
+  if (isOpen) Mix_HaltChannel(ANY_CHANNEL);
+}
+
+float musicVolume() {
+  return musicLevel;
+}
+
+void setMusicVolume(float volume) {
+  musicLevel = std::clamp(volume, 0.0f, 1.0f);
+  applyVolumes();
+}
+
+float effectsVolume() {
+  return effectsLevel;
+}
+
+void setEffectsVolume(float volume) {
+  effectsLevel = std::clamp(volume, 0.0f, 1.0f);
+  applyVolumes();
+}
+
 void suspend() {
-  if (!isOpen) return;
   isSuspended = true;
-  Mix_PauseMusic();
-  Mix_Pause(ANY_CHANNEL);
+  applyPauses();
 }
 
 void resume() {
-  if (!isOpen) return;
   isSuspended = false;
-  Mix_ResumeMusic();
-  Mix_Resume(ANY_CHANNEL);
+  applyPauses();
 }
 
 }  // namespace engine::audio

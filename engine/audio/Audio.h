@@ -18,8 +18,22 @@ void playMusic(std::string_view path, bool loop);
 void stopMusic();
 void rewindMusic();
 
+void pauseMusic();
+void resumeMusic();
+
 void preloadEffect(std::string_view path);
 void playEffect(std::string_view path);
+
+// Of the effects that are playing now.
+void pauseEffects();
+void resumeEffects();
+void stopEffects();
+
+// From 0 to 1; both begin at 1.
+float musicVolume();
+void setMusicVolume(float volume);
+float effectsVolume();
+void setEffectsVolume(float volume);
 
 // Holds and releases all sound, as when the window loses and regains the focus.
 void suspend();

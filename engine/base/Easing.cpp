@@ -20,6 +20,12 @@ float bounce(float progress) {
   return 1 - damping * std::abs(std::cos(progress * progress * QUARTER_TURNS * PI / 2));
 }
 
+float elastic(float progress) {
+  constexpr float PERIOD = 0.3f;
+  constexpr float DECAY = 10;
+  return 1 - std::exp2(-DECAY * progress) * std::cos(progress * 2 * PI / PERIOD);
+}
+
 }  // namespace
 
 float eased(Ease ease, float progress) {
@@ -30,6 +36,7 @@ float eased(Ease ease, float progress) {
     case Ease::InOut: return (1 - std::cos(progress * PI)) / 2;
     case Ease::Back: return overshoot(progress);
     case Ease::Bounce: return bounce(progress);
+    case Ease::Elastic: return elastic(progress);
     case Ease::Hold: return progress < 1 ? 0 : 1;
   }
   return progress;

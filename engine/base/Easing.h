@@ -10,6 +10,7 @@ enum class Ease {
   InOut,   // both, along a sine
   Back,    // overshoots the end and settles
   Bounce,  // bounces off the end
+  Elastic,  // swings about the end and settles
   Hold     // stays at the start until the end
 };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/ShaderProgram.h"
 
 namespace engine {
 namespace {
@@ -43,12 +44,12 @@ constexpr std::string_view MASK_SHADER = R"(
   uniform sampler2D u_texture;
   varying vec2 v_texCoord;
   void main() {
-    if (texture2D(u_texture, v_texCoord).a < 0.5) discard;
+    if (texture2D(u_texture, v_texCoord).a <= 0.05) discard;
     gl_FragColor = vec4(1.0);
   })";
 
 int renderersMade = 0;
-bool rendererExists = false;
+Renderer* currentRenderer = nullptr;
 
 // With premultiplied colours, light is added by giving it no alpha: no change of GL state.
 Color premultiplied(Color color, Blend blend) {
@@ -99,6 +100,12 @@ void setEnabled(GLenum capability, bool enabled) {
   (enabled ? glEnable : glDisable)(capability);
 }
 
+void applyBlend(Blend blend) {
+  const GLenum sourceShare = blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE;
+  setEnabled(GL_BLEND, blend != Blend::Opaque);
+  glBlendFunc(blend == Blend::Erase ? GL_ZERO : sourceShare, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -108,29 +115,37 @@ Renderer::Renderer()
   glGenBuffers(1, &_vertexBuffer);
   _vertices.reserve(QUADS_PER_BATCH * CORNERS);
   ++renderersMade;
-  rendererExists = true;
+  currentRenderer = this;
 }
 
 // The GL objects go with the context.
 Renderer::~Renderer() {
-  rendererExists = false;
+  currentRenderer = nullptr;
 }
 
 int Renderer::generation() {
-  return rendererExists ? renderersMade : 0;
+  return currentRenderer ? renderersMade : 0;
+}
+
+Renderer* Renderer::current() {
+  return currentRenderer;
 }
 
 // --- The frame ---
 
 void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
+  _statistics = {};
+  setTarget(screen, pixelWidth, pixelHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::setTarget(Size screen, int pixelWidth, int pixelHeight) {
   _screen = screen;
   _pixelWidth = pixelWidth;
   _pixelHeight = pixelHeight;
   _visibleRects = {{{}, screen}};
-  _statistics = {};
   bindPipeline();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::bindPipeline() {
@@ -145,7 +160,6 @@ void Renderer::bindPipeline() {
   bindAttribute(ATTRIBUTE_POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
   bindAttribute(ATTRIBUTE_TEX_COORD, 2, GL_FLOAT, offsetof(Vertex, uv));
   bindAttribute(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, premultiplied));
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   useProgram(_program);
   applyClip();
 }
@@ -253,12 +267,12 @@ void Renderer::fillConvex(std::span<const Vec2> points, const Brush& brush) {
 
 void Renderer::drawQuad(Texture& texture, const Quad& quad, Blend blend) {
   if (boundsOf(quad).intersection(visibleRect()).isEmpty()) return;
-  const bool isBlended = blend != Blend::Opaque;
-  if (_batchTexture != &texture || isBlended != _batchIsBlended ||
+  const Blend batchBlend = blend == Blend::Additive ? Blend::Normal : blend;
+  if (_batchTexture != &texture || batchBlend != _batchBlend ||
       _vertices.size() == QUADS_PER_BATCH * CORNERS) {
     flush();
     _batchTexture = &texture;
-    _batchIsBlended = isBlended;
+    _batchBlend = batchBlend;
   }
   for (const Corner& corner : quad) {
     const Vec2 uv{corner.texel.x / texture.width(), corner.texel.y / texture.height()};
@@ -270,13 +284,37 @@ void Renderer::flush() {
   if (_vertices.empty()) return;
   const size_t quads = _vertices.size() / CORNERS;
   glBindTexture(GL_TEXTURE_2D, _batchTexture->glName());
-  setEnabled(GL_BLEND, _batchIsBlended);
+  applyBlend(_batchBlend);
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(),
                GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, quads * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
   _vertices.clear();
   ++_statistics.drawCalls;
   _statistics.quads += static_cast<int>(quads);
+}
+
+// --- Other programs and targets ---
+
+void Renderer::drawWith(ShaderProgram& program, const std::function<void()>& draw) {
+  flush();
+  if (!program.use(_screen)) return;
+  draw();
+  flush();
+  bindPipeline();
+}
+
+void Renderer::drawInto(Texture& texture, Channels channels, const std::function<void()>& draw) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glName(), 0);
+  setTarget(texture.size(), texture.width(), texture.height());
+  const bool writesColor = channels == Channels::All;
+  glColorMask(writesColor, writesColor, writesColor, GL_TRUE);
+  draw();
+  endFrame();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDeleteFramebuffers(1, &framebuffer);  // which binds the window's again
 }
 
 // --- Clipping ---
@@ -300,6 +338,16 @@ void Renderer::applyClip() {
   setEnabled(GL_SCISSOR_TEST, _visibleRects.size() > 1);
   glScissor(column(rect.minX()), row(rect.minY()), column(rect.maxX()) - column(rect.minX()),
             row(rect.maxY()) - row(rect.minY()));
+}
+
+void Renderer::drawWithin(const Rect& rect, const Affine& transform,
+                          const std::function<void()>& draw) {
+  if (transform.b != 0 || transform.c != 0) {
+    return drawMasked([&] { fillRect(rect, {transform}); }, draw);
+  }
+  pushClip(transform.bounds(rect));
+  draw();
+  popClip();
 }
 
 // The stencil buffer counts how many of the nested masks let each pixel through.

@@ -11,7 +11,17 @@
 
 namespace engine {
 
-enum class Blend { Normal, Additive, Opaque };
+class ShaderProgram;
+
+enum class Blend {
+  Normal,
+  Additive,
+  Opaque,
+  Straight,  // for a texture whose colours are not premultiplied
+  Erase      // takes away as much as it covers
+};
+
+enum class Channels { All, AlphaOnly };
 
 // How something is put on the screen.
 struct Brush {
@@ -47,6 +57,7 @@ class Renderer {
   // Counts the renderers made so far, and is 0 while there is none. GL names are only valid in
   // the generation that made them.
   static int generation();
+  static Renderer* current();  // null while there is none
 
   // `screen` points are stretched over the given pixels of the bound framebuffer.
   void beginFrame(Size screen, int pixelWidth, int pixelHeight);
@@ -76,9 +87,23 @@ class Renderer {
   void pushClip(const Rect& rect);
   void popClip();
 
+  // Runs `draw` clipped to a rectangle that may be turned.
+  void drawWithin(const Rect& rect, const Affine& transform, const std::function<void()>& draw);
+
   // Runs `drawContent` clipped to the pixels that `drawMask` covers, or to the others.
   void drawMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent,
                   bool inverted = false);
+
+  // Runs `draw` with another program, unless that is broken. `draw` may call GL itself: the
+  // renderer's state is restored afterwards.
+  void drawWith(ShaderProgram& program, const std::function<void()>& draw);
+
+  // Runs `draw` with the texture as the screen. Only between frames.
+  void drawInto(Texture& texture, Channels channels, const std::function<void()>& draw);
+
+  // Of the framebuffer.
+  int pixelWidth() const { return _pixelWidth; }
+  int pixelHeight() const { return _pixelHeight; }
 
   // Submits what has been batched.
   void flush();
@@ -90,6 +115,7 @@ class Renderer {
     Color premultiplied;
   };
 
+  void setTarget(Size screen, int pixelWidth, int pixelHeight);
   void bindPipeline();
   void useProgram(unsigned program) const;
   void drawTexels(Texture& texture, const Rect& texels, const Rect& target, const Brush& brush);
@@ -110,7 +136,7 @@ class Renderer {
 
   std::vector<Vertex> _vertices;
   Handle<Texture> _batchTexture;
-  bool _batchIsBlended = false;
+  Blend _batchBlend = Blend::Normal;
   Statistics _statistics;
 };
 

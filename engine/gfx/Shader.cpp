@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,13 @@ unsigned linkProgram(std::string_view name, std::string_view vertexSource,
   glGetProgramInfoLog(program, message.size(), nullptr, message.data());
   glDeleteProgram(program);
   throw FormatError(fmt::format("{}: {}{}", name, complaints, message.data()));
+}
+
+void logGlError(std::source_location place) {
+  if (const GLenum code = glGetError(); code != GL_NO_ERROR) {
+    engineLog.error("OpenGL error 0x{:04X} in {} {} {}", code, place.file_name(),
+                    place.function_name(), place.line());
+  }
 }
 
 }  // namespace engine

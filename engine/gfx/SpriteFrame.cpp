@@ -78,6 +78,16 @@ void addSheet(std::string_view path) {
   cached(sheets, path, [path] { return loadSheet(path); });
 }
 
+void addCharacterMap(std::string_view path, Size cell, char first) {
+  Texture* texture = Texture::load(path);
+  const int width = static_cast<int>(cell.width * texture->density());
+  const int height = std::min<int>(cell.height * texture->density(), texture->height());
+  for (int x = 0; width > 0 && x + width <= texture->width(); x += width) {
+    const std::string name = fmt::format("{}{}.png", path, first++);
+    sheetFrames.emplace(name, SpriteFrame{name, texture, cell, {x, 0, width, height}, {{}, cell}});
+  }
+}
+
 bool exists(std::string_view name) {
   return sheetFrames.contains(name);
 }

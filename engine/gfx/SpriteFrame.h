@@ -38,6 +38,10 @@ namespace frames {
 // Adds the frames of a sheet. Nothing happens, and quickly, when it has been added before.
 void addSheet(std::string_view path);
 
+// Cuts a picture into a row of cells, for the characters from `first` on. The character c becomes
+// the frame `path` + c + ".png".
+void addCharacterMap(std::string_view path, Size cell, char first);
+
 bool exists(std::string_view name);
 const SpriteFrame* named(std::string_view name);
 const SpriteFrame* ofFile(std::string_view path);

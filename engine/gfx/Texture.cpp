@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <memory>
+#include <optional>
+
+#include "engine/base/Background.h"
 #include "engine/base/Cache.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -10,14 +14,25 @@
 namespace engine {
 namespace {
 
-Texture* loadUncached(std::string_view path) {
+Cache<Handle<Texture>> textures;
+
+Texture* open(std::string_view path) {
+  return cached(textures, path, [path] {
+    try {
+      return make<Texture>(std::string(path), ImageHeader::read(readAsset(path), path));
+    } catch (const FormatError& error) {
+      engineLog.error("{}", error.what());
+      return make<Texture>(1, 1);
+    }
+  });
+}
+
+// Safe on any thread. Nothing when the file is bad: loading it again will say why.
+std::optional<Image> tryToDecode(const std::string& path) {
   try {
-    auto* texture = make<Texture>(std::string(path), ImageHeader::read(readAsset(path), path));
-    if (Renderer::generation() != 0) texture->glName();
-    return texture;
-  } catch (const FormatError& error) {
-    engineLog.error("{}", error.what());
-    return make<Texture>(1, 1);
+    return Image::decode(readAsset(path), path);
+  } catch (const FormatError&) {
+    return std::nullopt;
   }
 }
 
@@ -32,8 +47,32 @@ PixelRect withFringe(PixelRect area, const Image& image) {
 }  // namespace
 
 Texture* Texture::load(std::string_view path) {
-  static Cache<Handle<Texture>> textures;
-  return cached(textures, path, [path] { return loadUncached(path); });
+  Texture* texture = open(path);
+  if (Renderer::current()) texture->glName();
+  return texture;
+}
+
+void Texture::loadInBackground(std::string path, std::function<void()> done) {
+  const auto image = std::make_shared<std::optional<Image>>();
+  background::run([path, image] { *image = tryToDecode(path); },
+                  [path, image, done = std::move(done)] {
+                    if (*image && Renderer::current()) open(path)->upload(**image);
+                    load(path);
+                    done();
+                  });
+}
+
+bool Texture::canLoad(std::string_view path) {
+  try {
+    ImageHeader::read(readAsset(path), path);
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
+void Texture::purge() {
+  for (const auto& [path, texture] : textures) texture->unload();
 }
 
 Texture* Texture::white() {
@@ -52,7 +91,13 @@ Texture::Texture(Image image) : _header{image.width, image.height}, _image(std::
 Texture::Texture(int width, int height) : _header{width, height} {}
 
 Texture::~Texture() {
+  unload();
+}
+
+void Texture::unload() {
   if (_glName != 0 && _uploadedTo == Renderer::generation()) glDeleteTextures(1, &_glName);
+  _glName = 0;
+  _uploadedTo = 0;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -62,7 +107,7 @@ void Texture::write(int x, int y, const Image& patch) {
 }
 
 unsigned Texture::glName() {
-  if (_uploadedTo != Renderer::generation()) upload();
+  if (_uploadedTo != Renderer::generation()) upload(pixels());
   return _glName;
 }
 
@@ -86,8 +131,8 @@ Image Texture::pixels() const {
   return {width(), height()};
 }
 
-void Texture::upload() {
-  const Image image = pixels();
+void Texture::upload(const Image& image) {
+  unload();
   _visibleArea = withFringe(image.visibleArea(), image);
   _isOpaque = image.isOpaque(_visibleArea);
   _uploadedTo = Renderer::generation();

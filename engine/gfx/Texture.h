@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ class Texture : public Ref {
  public:
   // The cached texture of a picture file. A bad file logs an error and draws nothing.
   static Texture* load(std::string_view path);
+
+  // Decodes the file in the background, then calls `done` on the main thread.
+  static void loadInBackground(std::string path, std::function<void()> done);
+
+  // Whether `load` would succeed, as far as the file's header tells.
+  static bool canLoad(std::string_view path);
+
+  // Frees the pixels of every cached texture. Those still in use come back when they are drawn.
+  static void purge();
 
   // One white pixel, for plain shapes.
   static Texture* white();
@@ -38,7 +48,8 @@ class Texture : public Ref {
   bool isOpaque();
 
  private:
-  void upload();
+  void upload(const Image& image);
+  void unload();
   Image pixels() const;
 
   std::string _path;

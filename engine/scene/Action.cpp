@@ -130,8 +130,12 @@ class RepeatForever : public Action {
 
 }  // namespace
 
+ActionInterval* tween(float duration, std::function<void(float)> change) {
+  return make<Tween>(duration, [change](Node&) { return change; });
+}
+
 ActionInterval* delay(float duration) {
-  return make<Tween>(duration, [](Node&) { return [](float) {}; });
+  return tween(duration, [](float) {});
 }
 
 ActionInterval* moveTo(float duration, Vec2 position) {
@@ -151,7 +155,7 @@ ActionInterval* moveBy(float duration, Vec2 offset) {
 }
 
 ActionInterval* scaleTo(float duration, float scale) {
-  return scaleTo(duration, {scale, scale});
+  return scaleTo(duration, Vec2{scale, scale});
 }
 
 ActionInterval* scaleTo(float duration, Vec2 scale) {
@@ -192,7 +196,7 @@ ActionInterval* withEase(Ease ease, ActionInterval* action) {
 }
 
 Action* call(std::function<void()> callback) {
-  return make<Tween>(0, [callback](Node&) { return [callback](float) { callback(); }; });
+  return tween(0, [callback](float) { callback(); });
 }
 
 Action* removeSelf() {

@@ -23,11 +23,15 @@ class Action : public Ref {
   bool isDone() const { return _isDone; }
   Node* getTarget() const { return _target; }
 
+  int getTag() const { return _tag; }
+  void setTag(int tag) { _tag = tag; }
+
  protected:
   void finish() { _isDone = true; }
 
  private:
   Node* _target = nullptr;
+  int _tag = -1;
   bool _isDone = false;
 };
 
@@ -60,6 +64,7 @@ ActionInterval* rotateBy(float duration, float degrees);
 ActionInterval* fadeTo(float duration, float opacity);
 ActionInterval* fadeIn(float duration);
 ActionInterval* fadeOut(float duration);
+ActionInterval* tween(float duration, std::function<void(float progress)> change);
 ActionInterval* withEase(Ease ease, ActionInterval* action);
 
 Action* call(std::function<void()> callback);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/Background.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextLayout.h"
@@ -45,6 +46,18 @@ void Director::popScene() {
   _stack.pop_back();
 }
 
+void Director::replaceSceneWithFade(Scene* scene, float duration) {
+  _fade = {scene, duration};
+}
+
+void Director::advanceFade(float dt) {
+  _fade->elapsed += dt;
+  if (_fade->next && _fade->elapsed >= _fade->duration / 2) {
+    replaceScene(std::exchange(_fade->next, nullptr));
+  }
+  if (_fade->elapsed >= _fade->duration) _fade.reset();
+}
+
 void Director::followStack() {
   const Handle<Scene> next = _stack.empty() ? nullptr : _stack.back();
   const bool changes = next != _running;
@@ -79,6 +92,7 @@ void Director::end() {
 }
 
 void Director::reset() {
+  background::abandon();
   setDialog(nullptr);
   _dropped.insert(_dropped.end(), _stack.begin(), _stack.end());
   _stack.clear();
@@ -100,6 +114,8 @@ void Director::step(float dt) {
 }
 
 void Director::advance(float dt) {
+  background::collect();
+  if (_fade) advanceFade(dt);
   followStack();
   if (Node* root = frontmost()) tickTree(*root, dt);
   followStack();
@@ -120,9 +136,16 @@ void Director::collectTicking(Node& node) {
 void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight) {
   renderer.beginFrame(_designResolution, pixelWidth, pixelHeight);
   if (_running) _running->visit(renderer, {});
+  if (_fade) drawFade(renderer);
   if (_dialog) _dialog->visit(renderer, {});
   if (_showsStats) drawStats(renderer);
   renderer.endFrame();
+}
+
+void Director::drawFade(Renderer& renderer) const {
+  const float darkness = 1 - std::abs(2 * _fade->elapsed / _fade->duration - 1);
+  renderer.fillRect(renderer.visibleRect(),
+                    {.tint = BLACK.withAlpha(Color::channel(darkness * 255))});
 }
 
 void Director::drawStats(Renderer& renderer) const {

@@ -48,6 +48,9 @@ class Director {
   void replaceScene(Scene* scene);
   void popScene();
 
+  // Fades to black, replaces the scene, and fades in again. Meanwhile no scene gets input.
+  void replaceSceneWithFade(Scene* scene, float duration);
+
   // The host's own dialog, or null. It lies above every scene, which stands still meanwhile, and
   // takes all input.
   void setDialog(Node* dialog);
@@ -67,13 +70,24 @@ class Director {
   // The dialog if there is one, else the running scene.
   Node* frontmost() const;
 
+  // The same, but null during a fade.
+  Node* inputRoot() const { return _fade && !_dialog ? nullptr : frontmost(); }
+
   // Takes everything off the stage and the stack, and returns to the first state.
   void reset();
 
  private:
+  struct Fade {
+    Handle<Scene> next;  // null once it is on stage
+    float duration = 0;
+    float elapsed = 0;
+  };
+
   Director() = default;
 
   void followStack();
+  void advanceFade(float dt);
+  void drawFade(Renderer& renderer) const;
   void tickTree(Node& root, float dt);
   void collectTicking(Node& node);
   void drawStats(Renderer& renderer) const;
@@ -88,6 +102,7 @@ class Director {
   std::vector<Handle<Scene>> _stack;
   std::vector<Handle<Scene>> _dropped;  // out of the stack since the stage last followed it
   Handle<Scene> _running;
+  std::optional<Fade> _fade;
   Handle<Node> _dialog;
   std::vector<Handle<Node>> _ticking;
   Input _input;

@@ -46,38 +46,48 @@ void collectTree(Node& node, std::vector<Handle<Node>>& nodes) {
 // --- Touches ---
 
 Node* Input::targetAt(Vec2 position) const {
-  Node* root = Director::get().frontmost();
-  if (!root) return nullptr;
+  const std::vector<Handle<Node>> targets = targetsAt(position);
+  return targets.empty() ? nullptr : targets.front().get();
+}
+
+// From the front, as far as the first that swallows the touch.
+std::vector<Handle<Node>> Input::targetsAt(Vec2 position) const {
+  std::vector<Handle<Node>> targets;
+  Node* root = Director::get().inputRoot();
+  if (!root) return targets;
   const auto showsChildrenThere = [position](const Node& node) {
     const std::optional<Rect> clip = node.clippingRect();
     return !clip || clip->contains(node.convertToNodeSpace(position));
   };
-  return frontmostOf(*root, showsChildrenThere, [position](const Node& node) {
-    return takesTouches(node) && node.hitTest(position);
+  frontmostOf(*root, showsChildrenThere, [&](Node& node) {
+    if (!takesTouches(node) || !node.hitTest(position)) return false;
+    targets.emplace_back(&node);
+    return node.swallowsTouches();
   });
+  return targets;
 }
 
 void Input::touchDown(int id, Vec2 position) {
-  if (const std::optional<Held> stale = take(id, {})) deliver(*stale, TouchPhase::Cancelled);
-  Node* target = targetAt(position);
-  if (target != _textFocus) _textFocus = nullptr;
-  begin({.touch = touchAt(id, position)}, target);
+  for (const Held& stale : take(id, {})) deliver(stale, TouchPhase::Cancelled);
+  if (targetAt(position) != _textFocus) _textFocus = nullptr;
+  for (Node* target : targetsAt(position)) begin({.touch = touchAt(id, position)}, target);
 }
 
 void Input::touchMove(int id, Vec2 position) {
-  std::optional<Held> held = take(id, {});
-  if (!held) return;
-  held->touch.previous = std::exchange(held->touch.position, position);
-  _held.push_back(*held);
-  deliver(*held, TouchPhase::Moved);
-  offerToAncestors(*held);
+  std::vector<Held> moved = take(id, {});
+  for (Held& held : moved) held.touch.previous = std::exchange(held.touch.position, position);
+  _held.insert(_held.end(), moved.begin(), moved.end());
+  for (const Held& held : moved) {
+    deliver(held, TouchPhase::Moved);
+    offerToAncestors(held);
+  }
 }
 
 void Input::touchUp(int id, Vec2 position) {
-  std::optional<Held> held = take(id, {});
-  if (!held) return;
-  held->touch.previous = std::exchange(held->touch.position, position);
-  deliver(*held, TouchPhase::Ended);
+  for (Held& held : take(id, {})) {
+    held.touch.previous = std::exchange(held.touch.position, position);
+    deliver(held, TouchPhase::Ended);
+  }
 }
 
 void Input::cancelAll() {
@@ -90,7 +100,7 @@ void Input::begin(Held held, Node* target) {
   const auto holdsTarget = [target](const Held& other) {
     return other.target == target && other.targetExitCount == target->_exitCount;
   };
-  if (!target || std::ranges::any_of(_held, holdsTarget)) return;
+  if (!target->isRunning() || std::ranges::any_of(_held, holdsTarget)) return;
   held.target = target;
   held.targetExitCount = target->_exitCount;
   _held.push_back(held);
@@ -112,19 +122,19 @@ void Input::deliver(const Held& held, TouchPhase phase) {
 void Input::offerToAncestors(const Held& held) {
   for (Node* node = held.target->getParent(); node; node = node->getParent()) {
     if (!takesTouches(*node) || !node->takesOverTouch(held.touch)) continue;
-    if (!take(held.touch.id, {})) return;
-    deliver(held, TouchPhase::Cancelled);
-    return begin(held, node);
+    const std::vector<Held> lost = take(held.touch.id, {});
+    for (const Held& loser : lost) deliver(loser, TouchPhase::Cancelled);
+    if (!lost.empty()) begin(held, node);
+    return;
   }
 }
 
-std::optional<Input::Held> Input::take(int id, std::string_view key) {
-  const auto found = std::ranges::find_if(
-      _held, [&](const Held& held) { return held.touch.id == id && held.key == key; });
-  if (found == _held.end()) return std::nullopt;
-  Held held = std::move(*found);
-  _held.erase(found);
-  return held;
+std::vector<Input::Held> Input::take(int id, std::string_view key) {
+  const auto isIt = [&](const Held& held) { return held.touch.id == id && held.key == key; };
+  std::vector<Held> taken;
+  std::ranges::copy_if(_held, std::back_inserter(taken), isIt);
+  std::erase_if(_held, isIt);
+  return taken;
 }
 
 // --- Keys and text ---
@@ -146,17 +156,16 @@ void Input::keyDown(std::string_view key) {
 }
 
 void Input::keyUp(std::string_view key) {
-  if (std::optional<Held> held = take(KEY_TOUCH_ID, key)) {
-    held->touch.position = centreOf(*held->target);
-    deliver(*held, TouchPhase::Ended);
-  } else if (std::erase(_listenedKeys, key) > 0) {
-    tellKeyListeners(key, false);
+  for (Held& held : take(KEY_TOUCH_ID, key)) {
+    held.touch.position = centreOf(*held.target);
+    deliver(held, TouchPhase::Ended);
   }
+  if (std::erase(_listenedKeys, key) > 0) tellKeyListeners(key, false);
 }
 
 // A key reaches only what a finger could: nothing that lies under a panel.
 bool Input::pressKeyTarget(std::string_view key) {
-  Node* root = Director::get().frontmost();
+  Node* root = Director::get().inputRoot();
   if (!root) return false;
   const auto isAlwaysOpen = [](const Node&) { return true; };
   Node* target = frontmostOf(*root, isAlwaysOpen, [&](const Node& node) {
@@ -169,7 +178,7 @@ bool Input::pressKeyTarget(std::string_view key) {
 
 void Input::tellKeyListeners(std::string_view key, bool isPressed) {
   std::vector<Handle<Node>> nodes;
-  if (Node* root = Director::get().frontmost()) collectTree(*root, nodes);
+  if (Node* root = Director::get().inputRoot()) collectTree(*root, nodes);
   for (Node* node : nodes) {
     const Node::KeyListener listener = node->_keyListener;  // it may replace itself
     if (listener && node->isActive()) listener(key, isPressed);

@@ -42,7 +42,8 @@ class Input {
   void begin(Held held, Node* target);
   void deliver(const Held& held, TouchPhase phase);
   void offerToAncestors(const Held& held);
-  std::optional<Held> take(int id, std::string_view key);
+  std::vector<Handle<Node>> targetsAt(Vec2 position) const;
+  std::vector<Held> take(int id, std::string_view key);
   bool pressKeyTarget(std::string_view key);
   void tellKeyListeners(std::string_view key, bool isPressed);
 

@@ -220,6 +220,15 @@ void Node::runAction(Action* action) {
   action->startWithTarget(this);
 }
 
+void Node::stopActionByTag(int tag) {
+  std::erase(_actions, getActionByTag(tag));
+}
+
+Action* Node::getActionByTag(int tag) const {
+  const auto found = std::ranges::find(_actions, tag, &Action::getTag);
+  return found != _actions.end() ? found->get() : nullptr;
+}
+
 bool Node::needsFrames() const {
   return _wantsUpdate || _isAnimated || !_actions.empty() || !_timers.empty();
 }

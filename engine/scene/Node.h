@@ -146,6 +146,8 @@ class Node : public Ref {
 
   void runAction(Action* action);
   void stopAllActions() { _actions.clear(); }
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
   bool hasActions() const { return !_actions.empty(); }
 
   // --- Input ---
@@ -158,6 +160,9 @@ class Node : public Ref {
 
   // The topmost visible, active and touch-enabled node under a new touch gets all its phases.
   virtual void onTouch(TouchPhase /*phase*/, const Touch& /*touch*/) {}
+
+  // Answering false shares each touch with the node that lies next under it.
+  virtual bool swallowsTouches() const { return true; }
 
   // Asked of each ancestor when a descendant's touch moves. Answering true cancels the touch there
   // and begins it here: how a scroll view takes a drag away from a button.

@@ -23,11 +23,12 @@ void Bar::draw(Renderer& renderer, const Brush& brush) {
   const float length = whole * _percent / 100;
 
   const Rect drawn = partOfLength(ends > 0 ? std::max(length, ends) : whole);
-  const bool isCut = drawn != partOfLength(length);
-  if (isCut) renderer.pushClip(brush.transform.bounds(partOfLength(length)));
-  renderer.drawStretched(*picture, drawn.size,
-                         {brush.transform * Affine::translation(drawn.origin), brush.tint});
-  if (isCut) renderer.popClip();
+  const auto drawPicture = [&] {
+    renderer.drawStretched(*picture, drawn.size,
+                           {brush.transform * Affine::translation(drawn.origin), brush.tint});
+  };
+  if (drawn == partOfLength(length)) return drawPicture();
+  renderer.drawWithin(partOfLength(length), brush.transform, drawPicture);
 }
 
 }  // namespace engine::ui

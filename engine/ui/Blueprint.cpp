@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/NumberLabel.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Timeline.h"
 
 namespace engine::ui {
 namespace {
@@ -256,6 +257,11 @@ Blueprint readField(Reader& in) {
 Blueprint readNumber(Reader& in) {
   const NumberLabel::Style style{in.require("digits").as<std::string>(), in.get("spacing", 0.0f),
                                  in.get("maxWidth", 0.0f)};
+  if (const std::optional<Json> cell = in.find("cell")) {
+    in.then<Node>([path = style.digits, cell = cell->as<Size>()](Node&) {
+      frames::addCharacterMap(path, cell, '0');
+    });
+  }
   in.then<NumberLabel>([style](NumberLabel& label) { label.setStyle(style); });
   in.pass<std::string>("text", &NumberLabel::setString);
   return widget<NumberLabel>(in);
@@ -328,6 +334,7 @@ Blueprint readBlueprint(const Json& layout) {
       in.then<Node>([path = sheet.as<std::string>()](Node&) { frames::addSheet(path); });
     }
   }
+  if (const std::optional<Json> timeline = in.find("timeline")) Timeline{*timeline};
   return readElement(std::move(in));
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/Log.h"
+
+namespace legacy {
+
+inline constexpr engine::Logger legacyLog{"goldCatcher"};
+
+}  // namespace legacy

@@ -3,31 +3,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "GameApp.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/HostBridge.h"
 #include "engine/base/Store.h"
 #include "engine/scene/Director.h"
-#include "host/Dialogs.h"
 
 namespace host {
-namespace {
 
 using engine::Director;
 
-void offer(const char* name, void (*method)()) {
-  engine::setHostMethod(name, [method] {
-    method();
-    return std::string();
-  });
-}
-
-}  // namespace
-
 GameHost::GameHost(std::unique_ptr<engine::Application> application)
     : _application(std::move(application)) {
-  offer("LoginGame", LoginSuc);  // a desktop has no account to log in to
-  offer("showExitGameDialog", [] { showExitDialog(doExitGame); });
   if (!_application->applicationDidFinishLaunching()) {
     throw std::runtime_error("the game could not start");
   }

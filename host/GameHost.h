@@ -7,7 +7,7 @@
 namespace host {
 
 // The part of the host that needs no window, shared by the desktop program and the driver. It runs
-// one application, answers its calls, and keeps background and foreground in pairs.
+// one application, and keeps background and foreground in pairs.
 class GameHost {
  public:
   // Launches the application. Throws a `std::runtime_error` if that fails.

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "host/FramePacer.h"
 
@@ -92,6 +93,7 @@ Window::Window(GameHost& game) : _game(game), _canvas(openView()) {
 }
 
 void Window::run() {
+  engine::Logger{"host"}.debug("the window is open");
   const std::chrono::duration<float> interval(Director::get().getAnimationInterval());
   FramePacer pacer(std::chrono::round<Clock::duration>(interval), Clock::now());
   while (!isOver()) {

@@ -72,7 +72,7 @@ bool open() {
     Mix_AllocateChannels(EFFECT_CHANNELS);
     applyVolumes();
   } else {
-    engineLog.warning("playing without sound: {}", SDL_GetError());
+    engineLog.debug("playing without sound: {}", SDL_GetError());
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   return isOpen;

@@ -8,7 +8,7 @@ namespace engine {
 // Where every program finds its vertex attributes.
 enum VertexAttribute : unsigned {
   ATTRIBUTE_POSITION,  // a_position
-  ATTRIBUTE_COLOR,  // a_color
+  ATTRIBUTE_COLOR,     // a_color
   ATTRIBUTE_TEX_COORD  // a_texCoord
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/HostBridge.h"
 #include "host/Dialogs.h"
+#include "host/ninja-runner/NinjaRunner.h"
 #include "tests/support/Sketch.h"
 #include "tools/drive/Driver.h"
 
@@ -27,6 +28,7 @@ TEST(GameHostTest, BackgroundAndForegroundComeInPairsAndCancelHeldTouches) {
 }
 
 TEST(GameHostTest, TheExitDialogTakesAllInputAndEndsTheGameOnlyWhenConfirmed) {
+  host::offerHostMethods();
   Sketch sketch;
   sketch.addButton("corner", {60, 60});
   drive::Driver driver({.application = sketch.application()});

@@ -20,18 +20,19 @@ constexpr const char* OFFSCREEN = "SDL_VIDEODRIVER=offscreen";
 // The real program, without a display or a sound card.
 class Process {
  public:
-  Process(const TempFolder& data, const char* environment, const fs::path& program = GAME) {
+  Process(const TempFolder& data, const char* environment, const fs::path& program = GAME,
+          const char* options = "") {
     const std::string command = fmt::format(
         "cd /; echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
-        "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=none-such XDG_DATA_HOME='{}' {} '{}' 2>&1",
-        data.path().string(), environment, program.string());
+        "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=none-such XDG_DATA_HOME='{}' {} '{}' {} 2>&1",
+        data.path().string(), environment, program.string(), options);
     _output = popen(command.c_str(), "r");
     _id = std::stoi(readLine());
   }
 
-  // It tries the sound card last of all.
+  // Needs --verbose.
   void waitUntilItPlays() {
-    while (!feof(_output) && readLine().find("playing without sound") == std::string::npos) {
+    while (!feof(_output) && readLine().find("the window is open") == std::string::npos) {
     }
   }
 
@@ -78,7 +79,7 @@ TEST(ProgramTest, ASignalEndsItCleanlyAndAnUnreadableSaveIsReported) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const TempFolder data;
     data.write("ninja-runner/progress.db", "not a database, but a letter to a friend");
-    Process process(data, OFFSCREEN);
+    Process process(data, OFFSCREEN, GAME, "--verbose");
     process.waitUntilItPlays();
     process.send(signal);
     EXPECT_EQ(process.exitCode(), 0);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "GameApp.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Store.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/scene/Director.h"
+#include "host/ninja-runner/NinjaRunner.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -75,7 +75,7 @@ std::optional<std::string> Driver::answer(const Line& line) {
 
 void Driver::launch() {
   if (_game) throw Failure("the game is already launched");
-  _game.emplace(_options.application ? _options.application() : startApplication());
+  _game.emplace(_options.application ? _options.application() : host::startNinjaRunner());
   step();
 }
 

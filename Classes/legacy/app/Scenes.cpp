@@ -58,9 +58,9 @@ void MenuScene::onEnter() {
 
 bool GameScene::init() {
   if (!FatherScene::init()) return false;
-  _resList = {"Game/bgimg0.jpg",   "Game/bodyimg.png",  "Game/bottom.png",    "Game/effimg.png",
-              "Game/gameui.png",   "Game/tail0.png",    "Game/tail1.png",     "Game/tail2.png",
-              "Pause/bgimg0.jpg",  "Pause/endnum.png",  "Pause/pauseimg.png", "Game/bodyimg.plist",
+  _resList = {"Game/bgimg0.jpg",   "Game/bodyimg.png",  "Game/bottom.png",     "Game/effimg.png",
+              "Game/gameui.png",   "Game/tail0.png",    "Game/tail1.png",      "Game/tail2.png",
+              "Pause/bgimg0.jpg",  "Pause/endnum.png",  "Pause/pauseimg.png",  "Game/bodyimg.plist",
               "Game/effimg.plist", "Game/gameui.plist", "Pause/pauseimg.plist"};
   return true;
 }

@@ -22,9 +22,9 @@ bool isPlainImage(const Node* node) {
 }
 
 Action* highlight() {
-  Action* wobble = act::repeatForever(act::sequence({act::scaleTo(0.4f, Vec2{1.1f, 0.9f}),
-                                                     act::scaleTo(0.8f, Vec2{0.9f, 1.1f}),
-                                                     act::scaleTo(0.4f, 1)}));
+  Action* wobble = act::repeatForever(
+      act::sequence({act::scaleTo(0.4f, Vec2{1.1f, 0.9f}), act::scaleTo(0.8f, Vec2{0.9f, 1.1f}),
+                     act::scaleTo(0.4f, 1)}));
   wobble->setTag(HIGHLIGHT_TAG);
   return wobble;
 }

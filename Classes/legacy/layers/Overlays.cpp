@@ -92,9 +92,7 @@ void Pause::onButton(int tag) {
   switch (tag) {
     case RESTART_BUTTON: return playAgain();
     case MENU_BUTTON: return goToMenu();
-    case RESUME_BUTTON:
-      removeFromParent();
-      setState(AppState::Playing);
+    case RESUME_BUTTON: removeFromParent(); setState(AppState::Playing);
   }
 }
 

@@ -60,8 +60,8 @@ bool Line::parallelLine(const Line* other) const {
 
 bool Line::containsPoint(Vec2 point) const {
   constexpr double LARGEST_DETOUR = 1e-8;
-  return std::abs(_startP.distanceTo(_endP) - _startP.distanceTo(point) -
-                  _endP.distanceTo(point)) < LARGEST_DETOUR;
+  return std::abs(_startP.distanceTo(_endP) - _startP.distanceTo(point) - _endP.distanceTo(point)) <
+         LARGEST_DETOUR;
 }
 
 }  // namespace legacy

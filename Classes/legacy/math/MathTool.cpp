@@ -20,8 +20,9 @@ Vec2 vertexAfter(const Points& polygon, size_t index) {
 }
 
 bool hasVertexInside(const Points& vertices, const Points& polygon) {
-  return std::ranges::any_of(
-      vertices, [&polygon](Vec2 vertex) { return MathTool::polygonContainsPoint(polygon, vertex); });
+  return std::ranges::any_of(vertices, [&polygon](Vec2 vertex) {
+    return MathTool::polygonContainsPoint(polygon, vertex);
+  });
 }
 
 bool edgesCross(const Points& a, const Points& b) {

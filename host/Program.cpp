@@ -1,8 +1,9 @@
+#include "host/Program.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <random>
 
-#include "GameApp.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -12,13 +13,11 @@
 #include "host/GameHost.h"
 #include "host/Window.h"
 
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
 namespace store = engine::store;
-
-constexpr const char* PROGRAM = "ninja-runner";
-constexpr engine::Logger hostLog{PROGRAM};
 
 // The XDG rules ignore a variable that is not an absolute path.
 fs::path folderNamedBy(const char* variable) {
@@ -26,20 +25,20 @@ fs::path folderNamedBy(const char* variable) {
   return value && fs::path(value).is_absolute() ? value : "";
 }
 
-fs::path defaultSaveFolder() {
-  if (const fs::path data = folderNamedBy("XDG_DATA_HOME"); !data.empty()) return data / PROGRAM;
+fs::path defaultSaveFolder(const std::string& name) {
+  if (const fs::path data = folderNamedBy("XDG_DATA_HOME"); !data.empty()) return data / name;
   const fs::path home = folderNamedBy("HOME");
   if (home.empty()) throw std::runtime_error("there is no home folder to save in: use --save");
-  return home / ".local/share" / PROGRAM;
+  return home / ".local/share" / name;
 }
 
 void requireAssets() {
-  if (host::hasDialogAssets()) return;
+  if (hasDialogAssets()) return;
   throw std::runtime_error(
       fmt::format("the assets are missing from {}: ./play builds them", engine::assetRoot()));
 }
 
-store::Opening openSave(const fs::path& folder) {
+store::Opening openSave(const fs::path& folder, const engine::Logger& hostLog) {
   store::Opening opening = store::open(folder);
   if (opening.outcome == store::Opening::Replaced) {
     hostLog.warning("{}", opening.message);
@@ -49,29 +48,28 @@ store::Opening openSave(const fs::path& folder) {
   return opening;
 }
 
-void play(const fs::path& saveFolder) {
+void play(const Program& program, const fs::path& saveFolder) {
   requireAssets();
-  const store::Opening save = openSave(saveFolder);
+  const store::Opening save = openSave(saveFolder, {program.name});
   engine::seedRandom(std::random_device()());
 
-  host::GameHost game(startApplication());
-  host::Window window(game);
   engine::audio::open();
-  if (!save.movedTo.empty()) host::showSaveMovedDialog(save.movedTo.string());
+  GameHost game(program.start());
+  Window window(game);
+  if (!save.movedTo.empty()) showSaveMovedDialog(save.movedTo.string());
   window.run();
-  engine::audio::close();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(const Program& program, int argc, char** argv) {
   std::string saveFolder;
   bool isVerbose = false;
 
-  CLI::App options("A side-scrolling ninja runner.", PROGRAM);
-  options.set_version_flag("--version", fmt::format("{} {}", PROGRAM, GAME_VERSION));
+  CLI::App options(program.description, program.name);
+  options.set_version_flag("--version", fmt::format("{} {}", program.name, GAME_VERSION));
   options
-      .add_option("--save", saveFolder, "Keep the save here, not in $XDG_DATA_HOME/ninja-runner")
+      .add_option("--save", saveFolder, "Keep the save here, not in $XDG_DATA_HOME/" + program.name)
       ->type_name("DIR");
   options.add_flag("--verbose", isVerbose, "Print debug log lines");
   options.footer("Escape goes back. F11 or Alt+Enter switches full screen on and off.");
@@ -80,11 +78,14 @@ int main(int argc, char** argv) {
 
   int status = EXIT_SUCCESS;
   try {
-    play(saveFolder.empty() ? defaultSaveFolder() : fs::path(saveFolder));
+    play(program, saveFolder.empty() ? defaultSaveFolder(program.name) : fs::path(saveFolder));
   } catch (const std::runtime_error& error) {
-    hostLog.error("{}", error.what());
+    engine::Logger{program.name}.error("{}", error.what());
     status = EXIT_FAILURE;
   }
+  engine::audio::close();
   store::close();
   return status;
 }
+
+}  // namespace host

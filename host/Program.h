@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Application.h"
+
+namespace host {
+
+// An application as a desktop program.
+struct Program {
+  std::string name;  // of the executable, and of its folder among the user's data
+  std::string description;
+  std::function<std::unique_ptr<engine::Application>()> start;
+};
+
+// Reads the command line, opens the save and the window, and plays. Answers the exit code.
+int run(const Program& program, int argc, char** argv);
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "host/Program.h"
+#include "host/gold-catcher/GoldCatcher.h"
+
+int main(int argc, char** argv) {
+  return host::run({"gold-catcher", "A game of catching falling gold.", host::GoldCatcher::start},
+                   argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "host/Program.h"
+#include "host/ninja-runner/NinjaRunner.h"
+
+int main(int argc, char** argv) {
+  return host::run({"ninja-runner", "A side-scrolling ninja runner.", host::startNinjaRunner}, argc,
+                   argv);
+}

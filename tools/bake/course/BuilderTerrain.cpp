@@ -20,12 +20,12 @@ constexpr float CLOUD_TILE = 90;
 constexpr int BAR_HEIGHT = 20;
 constexpr float SWING_RUN_UP = pixels(2);
 
-constexpr int GALLERY_HEIGHT = 13;
+constexpr int GALLERY_HEIGHT = 15;
 constexpr Size DOORWAY{pixels(3), pixels(3)};
 constexpr float DOOR_TO_GALLERY = pixels(4);
 constexpr float GALLERY_END_TO_EVENT = pixels(3);
 constexpr float DROP_IN_HEIGHT = 110;  // of the hero's middle: a giant's feet stay above the floor
-constexpr int WAY_OUT_HEIGHT = 15;
+constexpr int WAY_OUT_HEIGHT = GALLERY_HEIGHT + 2;
 
 Rect floorAt(Vec2 start, int length) {
   return {{start.x, start.y - FLOOR_THICKNESS}, {pixels(length), FLOOR_THICKNESS}};

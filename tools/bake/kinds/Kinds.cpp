@@ -15,7 +15,7 @@ constexpr Kind KINDS[] = {
     {".particles.json", ".plist", Stage::Rest, 1, planParticles},
     {".abc", ".ogg", Stage::Rest, 1, planScore},
     {".sfx", ".ogg", Stage::Rest, 1, planRecipe},
-    {".chunk", ".tmx", Stage::Rest, 3, planChunk},
+    {".chunk", ".tmx", Stage::Rest, 4, planChunk},
     {".vsh", ".vsh", Stage::Rest, 1, planCopy},
     {".fsh", ".fsh", Stage::Rest, 1, planCopy},
     {".tsx", ".tsx", Stage::Rest, 1, planCopy},

@@ -38,28 +38,28 @@ void ChunkChain::advance(float playTime) {
 
 void ChunkChain::createNextMap(float playTime) {
   const ChunkName name = _source(_chunksPassed, playTime);
-  _next = name ? open(*name) : Chunk{};
+  _nextMap = name ? open(*name) : Chunk{};
 }
 
 // Chunks overlap by a screen, so the swap is never seen.
 void ChunkChain::addNextMap() {
-  if (!finishBuilding(_next)) return;
-  if (_chunksPassed > 0) _next.main->setPositionX(nextMapX());
-  if (hasClouds(curMap())) _next.main->addFloatCloud();
-  replaceCurrent(std::exchange(_next, {}));
+  if (!finishBuilding(_nextMap)) return;
+  if (_chunksPassed > 0) _nextMap.main->setPositionX(nextMapX());
+  if (hasClouds(curMap())) _nextMap.main->addFloatCloud();
+  replaceCurrent(std::exchange(_nextMap, {}));
   ++_chunksPassed;
 }
 
 void ChunkChain::createBonusMap() {
-  _fever = open(drawFeverChunk());
+  _feverMap = open(drawFeverChunk());
 }
 
 void ChunkChain::addBonusMap() {
-  if (finishBuilding(_fever)) replaceCurrent(std::exchange(_fever, {}));
+  if (finishBuilding(_feverMap)) replaceCurrent(std::exchange(_feverMap, {}));
 }
 
 void ChunkChain::loadMap() {
-  for (const Chunk* chunk : {&_next, &_fever}) {
+  for (const Chunk* chunk : {&_nextMap, &_feverMap}) {
     for (MyMap* piece : piecesOf(*chunk)) {
       if (piece && !piece->isBuilt()) return piece->loading();
     }
@@ -68,7 +68,7 @@ void ChunkChain::loadMap() {
 
 void ChunkChain::scroll(float distance) {
   const float x = mapX() - distance;
-  for (MyMap* piece : piecesOf(_current)) {
+  for (MyMap* piece : piecesOf(_curMap)) {
     if (!piece) continue;
     piece->setPositionX(x);
     piece->run();
@@ -93,19 +93,19 @@ bool ChunkChain::finishBuilding(const Chunk& chunk) {
 }
 
 void ChunkChain::replaceCurrent(Chunk chunk) {
-  for (MyMap* piece : piecesOf(_current)) {
+  for (MyMap* piece : piecesOf(_curMap)) {
     if (piece) piece->removeFromParent();
   }
-  _current = std::move(chunk);
+  _curMap = std::move(chunk);
 
   const auto lay = [this](MyMap* piece, int zOrder, std::string_view name) {
     if (!piece) return;
     piece->setPositionX(mapX());
     _scene.addChild(piece, zOrder, name);
   };
-  lay(_current.main, z::CHUNK, "map");
-  lay(_current.front, z::FRONT_PIECE, "map_fount");
-  lay(_current.back, z::BACK_PIECE, "map_back");
+  lay(_curMap.main, z::CHUNK, "map");
+  lay(_curMap.front, z::FRONT_PIECE, "map_fount");
+  lay(_curMap.back, z::BACK_PIECE, "map_back");
 }
 
 }  // namespace run

@@ -21,12 +21,12 @@ class ChunkChain {
       : _scene(scene), _rules(rules), _source(rules.chunks) {}
 
   // The piece that the hero runs on. It is an empty one when not even a first chunk could be built.
-  MyMap& curMap() const { return *_current.main; }
-  MyMap* curBackMap() const { return _current.back; }
+  MyMap& curMap() const { return *_curMap.main; }
+  MyMap* curBackMap() const { return _curMap.back; }
   float mapX() const { return curMap().getPositionX(); }
 
   // The chunk to come, perhaps still being built or null, and where it will lie.
-  const Chunk& next() const { return _next; }
+  const Chunk& next() const { return _nextMap; }
   float nextMapX() const;
 
   int chunksPassed() const { return _chunksPassed; }
@@ -51,7 +51,7 @@ class ChunkChain {
   void scroll(float distance);
 
   // The way into a hidden passage and out of it. Needs a back piece.
-  void swapWithBackPiece() { std::swap(_current.main, _current.back); }
+  void swapWithBackPiece() { std::swap(_curMap.main, _curMap.back); }
 
  private:
   void createNextMap(float playTime);
@@ -63,9 +63,9 @@ class ChunkChain {
   engine::Node& _scene;
   const RunRules& _rules;
   ChunkSource _source;
-  Chunk _current{engine::make<MyMap>(), nullptr, nullptr};
-  Chunk _next;
-  Chunk _fever;
+  Chunk _curMap{engine::make<MyMap>(), nullptr, nullptr};
+  Chunk _nextMap;
+  Chunk _feverMap;
   int _chunksPassed = 0;
   bool _hasRunOut = false;
 };

@@ -9,6 +9,8 @@ namespace run {
 // The extreme rules: three minutes on the clock, in which distance scores and crystals buy speed.
 class ExtremeRun : public PlatformRun {
  public:
+  using AcceleratedType = e_acceleratedType;
+
   void update(float dt) override;
 
   float timeLimit() const;

@@ -121,7 +121,7 @@ void Fliers::addDueDiamond(Vec2 point) {
   if (_totals.distance < _nextFlyDiamondDistance) return;
   if (_nextFlyDiamondDistance > 0) addFlyItem(point, FlyItem::FLY_DIAMOND);
 
-  const float window = (1 - _stage.loadout.flyDiamondCut) * _stage.rules.diamondWindow;
+  const float window = (1 - _stage.loadout.flyDiamondCut) * _stage.rules.flyDiamondInterval;
   const int pairsPassed = static_cast<int>((window + _totals.distance) / window * 0.5f);
   const int from = static_cast<int>(2 * pairsPassed * window + window);
   const int until = static_cast<int>(from + window);

@@ -39,7 +39,7 @@ RunRules extremeRules() {
       .fullGaugeSpoilsItems = false,
       .throwsPointCoins = false,
       .thrownPowerUps = {FlyItem::FLY_MAGNET, FlyItem::FLY_UNMATCHED, FlyItem::FLY_BIG},
-      .diamondWindow = 500,
+      .flyDiamondInterval = 500,
       .plainBlockPoints = 10,
       .offersDeathSprint = false,
       .reviveSprintMetres = 60,

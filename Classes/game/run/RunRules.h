@@ -19,6 +19,10 @@ struct SpeedLevel {
   int chunks;
 };
 
+inline const std::vector<SpeedLevel> SPEED_LEVELS = {{560, 3},   {620, 7},   {700, 12},
+                                                     {780, 17},  {880, 24},  {980, 999},
+                                                     {1000, 21}, {1100, 24}, {1200, 99999999}};
+
 // When a jump takes the door into a hidden passage.
 enum class Doors { Never, UnlessOnSpringboard, Always };
 
@@ -42,9 +46,7 @@ struct RunRules {
   // --- Speeds, in px/s ---
   float baseSpeed = 560;  // at which the backdrop moves at its own speeds
   float rushSpeed = 800;  // in fever, in speed mode, in the treasure run's dash
-  std::vector<SpeedLevel> speedLevels = {{560, 3},   {620, 7},   {700, 12},
-                                         {780, 17},  {880, 24},  {980, 999},
-                                         {1000, 21}, {1100, 24}, {1200, 99999999}};
+  std::vector<SpeedLevel> speedLevels = SPEED_LEVELS;
 
   // --- Moves ---
   Doors doors = Doors::UnlessOnSpringboard;
@@ -69,13 +71,13 @@ struct RunRules {
   bool throwsPointCoins = true;
   std::vector<int> thrownPowerUps = {FlyItem::FLY_CHANGE, FlyItem::FLY_MAGNET, FlyItem::FLY_SPRINT,
                                      FlyItem::FLY_UNMATCHED, FlyItem::FLY_BIG};
-  float diamondWindow = 1000;  // metres
+  float flyDiamondInterval = 1000;  // metres, before the loadout's cut
   int plainBlockPoints = 20;
 
   // --- Death ---
   bool offersDeathSprint = true;
   float reviveSprintMetres = 300;
-  bool freeOfferHidesTerms = true;
+  bool freeOfferHidesTerms = true;  // the lines that say what a revive gives
   bool givingUpSkipsCountdown = true;
   float earliestGiveUp = 0;  // seconds of play before which a closed offer does not end the run
 };

@@ -71,6 +71,19 @@ TEST_F(FeverTest, AFullGaugeLeadsThroughAFeverChunkAndBackToTheCourse) {
   land();
 }
 
+TEST_F(FeverTest, AButtonLetGoDuringAPauseIsNotStuckAfterIt) {
+  startCourse();
+  enterFever();
+  input.keyDown("Space");
+  stepFrames(2);
+  EXPECT_TRUE(hero().dragonUp);
+  press(PAUSE);
+  input.keyUp("Space");
+  press(11421);
+  stepSeconds(2.3f);
+  EXPECT_FALSE(hero().dragonUp);
+}
+
 TEST_F(FeverTest, FeverWaitsForASprintOrTheGiantFormToEnd) {
   startCourse();
   world().powerUps.setAcceleratedTime(run::ACC_FAST, 1500, 60);

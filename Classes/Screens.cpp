@@ -11,6 +11,9 @@
 #include "game/world/MyCoin.h"
 #include "menu/MyLoading.h"
 #include "menu/MyReward.h"
+#include "menu/shop/MyShopCharacter.h"
+#include "menu/shop/MyShopItem.h"
+#include "menu/shop/MyShopPet.h"
 
 using namespace gamemenu;
 
@@ -18,6 +21,9 @@ Factories gameFactories() {
   Factories all;
   all.loading = MyLoading::create;
 
+  all.screens[MENU_SHOP_HERO] = MyShopCharacter::create;
+  all.screens[MENU_SHOP_PET] = MyShopPet::create;
+  all.screens[MENU_SHOP_ITEM] = MyShopItem::create;
   all.screens[MENU_REWARD] = MyReward::create;
 
   all.runs[RunScene::Classic] = Playing::createScene;

@@ -21,14 +21,11 @@ TEST_F(BoxOddsTest, SeededDrawsMatchTheOddsWhateverIsLeft) {
     Box box;
     Stock stock;
     double top, first, second, gold;  // percent
-  } cases[] = {{BOX_A, {top, first, second}, 30, 70, 0, 0},
-               {BOX_A, {top, {}, second}, 100, 0, 0, 0},
-               {BOX_A, {{}, first, second}, 0, 100, 0, 0},
-               {BOX_B, {top, first, second}, 1, 29, 70, 0},
-               {BOX_B, {{}, first, second}, 0, 30, 70, 0},
-               {BOX_B, {top, {}, second}, 1, 0, 99, 0},
-               {BOX_B, {top, first, {}}, 1, 99, 0, 0},
-               {BOX_B, {top, {}, {}}, 1, 0, 0, 99}};
+  } cases[] = {
+      {BOX_A, {top, first, second}, 30, 70, 0, 0}, {BOX_A, {top, {}, second}, 100, 0, 0, 0},
+      {BOX_A, {{}, first, second}, 0, 100, 0, 0},  {BOX_B, {top, first, second}, 1, 29, 70, 0},
+      {BOX_B, {{}, first, second}, 0, 30, 70, 0},  {BOX_B, {top, {}, second}, 1, 0, 99, 0},
+      {BOX_B, {top, first, {}}, 1, 99, 0, 0},      {BOX_B, {top, {}, {}}, 1, 0, 0, 99}};
 
   engine::seedRandom(7);
   for (const auto& odds : cases) {

@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "data/DailyCap.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "menu/shop/MyShopCharacter.h"
 #include "tests/support/Save.h"
@@ -20,6 +21,7 @@ class ShopTest : public SaveTest {
  protected:
   ShopTest() {
     setFactories(gameFactories());
+    engine::frames::addSheet("ui/draw_success.plist");  // as the start-up load would
     SaveData::setGold(0);
     SaveData::setDiamond(0);
   }
@@ -192,9 +194,13 @@ TEST_F(ShopTest, LevelsEndAtTheTopAndLeaveOwnedEquipmentAsItIs) {
 }
 
 TEST_F(ShopTest, TheMilestoneNamesWhatComesNext) {
-  const std::pair<int, const char*> cases[] = {
-      {7, "再升2级生命+1"},     {8, "生命+1"},        {9, "再升10级获得装备"}, {18, "获得稀有装备"},
-      {19, "再升10级开启技能"}, {28, "开启觉醒技能"}, {29, ""}};
+  const std::pair<int, const char*> cases[] = {{7, "再升2级生命+1"},
+                                               {8, "生命+1"},
+                                               {9, "再升10级获得装备"},
+                                               {18, "获得稀有装备"},
+                                               {19, "再升10级开启技能"},
+                                               {28, "开启觉醒技能"},
+                                               {29, ""}};
   for (const auto& [level, text] : cases) {
     SaveData::heroLV.set(0, level);
     EXPECT_EQ(HEROES.milestone(0), text);

@@ -25,7 +25,7 @@ class CharacterShop : public ShopScene {
     CharacterCard::PriceNames priceNames;
     LevelUpPanel levelUp;
     UnlockDialog withPieces;
-    int pieceCount;                              // in that dialog
+    int pieceCount;                               // in that dialog
     std::optional<UnlockDialog> withoutPieces{};  // only another screen can ask for it
   };
 

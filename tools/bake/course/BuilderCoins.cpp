@@ -62,16 +62,20 @@ void Builder::draw(Statement& statement) {
 }
 
 void Builder::trail(Statement& statement) {
-  const std::string name = statement.word();
   Trail trail{.x = _anchor.origin.x + pixels(statement.option("from", 0.0f)),
               .place = statement.place()};
-  if (name != "none") {
-    trail.onFoot = &collectible(name, statement);
-    trail.inAir = &collectible(statement.option("air", name), statement);
-    trail.rows = statement.countOption("rows", 1);
-    const float widest = std::max(trail.onFoot->size.width, trail.inAir->size.width);
-    trail.spacing = statement.countOption("every", widest + TRAIL_AIR);
-  }
+  float widest = 0;
+  const auto coinNamed = [&](const std::string& name) -> const Collectible* {
+    if (name == "none") return nullptr;
+    const Collectible& coin = collectible(name, statement);
+    widest = std::max(widest, coin.size.width);
+    return &coin;
+  };
+  const std::string name = statement.word();
+  trail.onFoot = coinNamed(name);
+  trail.inAir = coinNamed(statement.option("air", name));
+  trail.rows = statement.countOption("rows", 1);
+  trail.spacing = statement.countOption("every", widest + TRAIL_AIR);
   _chunk.route.trails.push_back(trail);
 }
 

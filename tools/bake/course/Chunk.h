@@ -99,6 +99,8 @@ struct Trail {
   int rows = 1;
   float spacing = 0;
   std::string place{};
+
+  const Collectible* coinAt(bool isOnGround) const { return isOnGround ? onFoot : inAir; }
 };
 
 // One collectible on the hero's path.

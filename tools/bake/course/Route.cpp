@@ -40,7 +40,7 @@ const Trail* trailAt(const Route& route, float x) {
   for (const Trail& trail : route.trails) {
     if (trail.x <= x && (!latest || trail.x >= latest->x)) latest = &trail;
   }
-  return latest && latest->onFoot ? latest : nullptr;
+  return latest;
 }
 
 // A trail gives way to whatever else is there, and stays out of the seams.
@@ -56,7 +56,7 @@ bool hasRoomFor(const Chunk& chunk, const Rect& box) {
 
 // The rows of a band stand across the path, so that they bend with it.
 std::vector<Object> bandAt(const Trail& trail, const Footprint& step, Vec2 heading) {
-  const Collectible& coin = step.isOnGround ? *trail.onFoot : *trail.inAir;
+  const Collectible& coin = *trail.coinAt(step.isOnGround);
   const float thickness = trail.rows * (coin.size.height + COIN_AIR);
   constexpr float MIDDLE_TO_FLOOR = 46;
   const Vec2 middle = step.position + Vec2{0, std::max(thickness / 2 - MIDDLE_TO_FLOOR, 0.0f)};
@@ -74,7 +74,7 @@ void layTrails(Chunk& chunk, const std::vector<Footprint>& path) {
   for (size_t i = SMOOTHING; i + SMOOTHING < path.size(); ++i) {
     sinceLast += PATH_STEP;
     const Trail* trail = trailAt(chunk.route, path[i].position.x);
-    if (!trail || sinceLast < trail->spacing) continue;
+    if (!trail || !trail->coinAt(path[i].isOnGround) || sinceLast < trail->spacing) continue;
     sinceLast = 0;
     const Vec2 heading = path[i + SMOOTHING].position - path[i - SMOOTHING].position;
     for (Object& coin : bandAt(*trail, path[i], heading)) {

@@ -32,7 +32,7 @@ struct References {
   void check(const std::string& name, const std::string& key, const std::string& place) {
     if (name.empty()) return;
     if (PICTURE_KEYS.contains(key)) checkPicture(name, place);
-    if (key == "digits") checkPicture(name + "0.png", place);
+    if (key == "digits") checkPicture(name.ends_with(".png") ? name : name + "0.png", place);
     if (key == "file" || key == "sheets") checkFile(name, place);
     if (key == "sheets") sheets.insert(name);
   }

@@ -40,7 +40,7 @@ nlohmann::json describe(const Drawing& frame, const Cutout& cutout, PixelRect ar
   return entry;
 }
 
-Products makeSheet(const std::vector<Drawing>& frames, const std::string& result) {
+Products makeSheet(const std::vector<Drawing>& frames, const std::string& result, const std::filesystem::path& texture) {
   std::vector<Cutout> cutouts;
   for (const Drawing& frame : frames) {
     Image image = frame.render();
@@ -51,7 +51,6 @@ Products makeSheet(const std::vector<Drawing>& frames, const std::string& result
   const std::optional<Atlas> atlas = packAtlas(cutouts);
   if (!atlas) fail(frames.front().place, "the frames do not fit into one texture");
 
-  const auto texture = std::filesystem::path(result).replace_extension(".sheet.png");
   nlohmann::json sheet = {{"texture", texture.filename()}};
   for (size_t i = 0; i < frames.size(); ++i) {
     sheet["frames"][frameName(frames[i])] = describe(frames[i], cutouts[i], atlas->areas[i]);
@@ -62,13 +61,17 @@ Products makeSheet(const std::vector<Drawing>& frames, const std::string& result
 }  // namespace
 
 Job planSheet(const Source& source, const std::string& result, const Context& context) {
-  std::vector<Drawing> frames = SvgFile(source, context.sharedArt).frames();
+  const SvgFile file(source, context.sharedArt);
+  std::vector<Drawing> frames = file.frames();
+  auto texture = std::filesystem::path(result).replace_extension(".sheet.png");
+  if (!file.textureName().empty()) texture.replace_filename(file.textureName());
   Job job;
+  job.inputs = file.textureName();
   for (const Drawing& frame : frames) {
     job.inputs += frame.id + frame.svg;
     job.frames.push_back({frameName(frame), frame.place});
   }
-  job.make = [frames = std::move(frames), result] { return makeSheet(frames, result); };
+  job.make = [frames = std::move(frames), result, texture] { return makeSheet(frames, result, texture); };
   return job;
 }
 

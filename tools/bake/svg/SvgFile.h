@@ -15,6 +15,9 @@ class SvgFile {
   Drawing picture();
   std::vector<Drawing> frames() const;
 
+  // What a sheet wants its texture to be called; empty for the usual name.
+  std::string textureName() const { return _root.attribute("data-texture").value(); }
+
  private:
   Drawing drawingOf(pugi::xml_node svg) const;
 

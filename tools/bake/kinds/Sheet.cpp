@@ -40,7 +40,8 @@ nlohmann::json describe(const Drawing& frame, const Cutout& cutout, PixelRect ar
   return entry;
 }
 
-Products makeSheet(const std::vector<Drawing>& frames, const std::string& result, const std::filesystem::path& texture) {
+Products makeSheet(const std::vector<Drawing>& frames, const std::string& result,
+                   const std::filesystem::path& texture) {
   std::vector<Cutout> cutouts;
   for (const Drawing& frame : frames) {
     Image image = frame.render();
@@ -71,7 +72,9 @@ Job planSheet(const Source& source, const std::string& result, const Context& co
     job.inputs += frame.id + frame.svg;
     job.frames.push_back({frameName(frame), frame.place});
   }
-  job.make = [frames = std::move(frames), result, texture] { return makeSheet(frames, result, texture); };
+  job.make = [frames = std::move(frames), result, texture] {
+    return makeSheet(frames, result, texture);
+  };
   return job;
 }
 

@@ -9,8 +9,14 @@
 #include "game/Playing_04_competition.h"
 #include "game/Playing_competition.h"
 #include "game/world/MyCoin.h"
+#include "menu/MyAbout.h"
+#include "menu/MyDailyAwards.h"
 #include "menu/MyLoading.h"
+#include "menu/MyNotice.h"
+#include "menu/MyOpen.h"
+#include "menu/MyOperation.h"
 #include "menu/MyReward.h"
+#include "menu/main/MyMainMenu.h"
 #include "menu/shop/MyShopCharacter.h"
 #include "menu/shop/MyShopItem.h"
 #include "menu/shop/MyShopPet.h"
@@ -24,6 +30,12 @@ Factories gameFactories() {
   all.screens[MENU_SHOP_HERO] = MyShopCharacter::create;
   all.screens[MENU_SHOP_PET] = MyShopPet::create;
   all.screens[MENU_SHOP_ITEM] = MyShopItem::create;
+  all.screens[MENU_TITLE] = MyOpen::create;
+  all.screens[MENU_MAIN] = MyMainMenu::create;
+  all.screens[MENU_DAILY_AWARDS] = MyDailyAwards::create;
+  all.screens[MENU_SETTINGS] = MyOperation::create;
+  all.screens[MENU_ABOUT] = MyAbout::create;
+  all.screens[MENU_NOTICE] = MyNotice::create;
   all.screens[MENU_REWARD] = MyReward::create;
 
   all.runs[RunScene::Classic] = Playing::createScene;

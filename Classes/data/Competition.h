@@ -8,6 +8,7 @@
 // The daily competition, by weekday.
 
 inline constexpr int COMPETITION_TIER_COUNT = 3;
+inline constexpr int COMPETITION_CLOSING_HOUR = 21;
 
 template <class T>
 using WeekTable = std::array<T, WEEKDAY_COUNT>;
@@ -30,6 +31,10 @@ inline constexpr WeekTable<std::array<int, COMPETITION_TIER_COUNT>> COMPETITION_
     {20, 30, 50},
     {20000, 50000, 100000},
 }};
+
+// In gold.
+inline constexpr std::array<int, COMPETITION_TIER_COUNT> COMPETITION_TIER_REWARD = {1000, 2000,
+                                                                                    3000};
 
 // The other days are run by the classic rules.
 constexpr bool hasExtremeRules(Weekday day) {

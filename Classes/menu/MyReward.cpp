@@ -47,6 +47,7 @@ MyReward* MyReward::showOver(Node* screen, std::function<void()> back, std::stri
 }
 
 bool MyReward::init() {
+  if (!VqScene::init()) return false;
   _ui = ui::Layout::load("ui/draw_get.json");
   addChild(_ui.root(), 2, "ui");
   bindButton(_ui.get(TAG_CLOSE), [this] { close(); });

@@ -18,7 +18,7 @@ class MyReward : public vq::VqScene {
   static MyReward* showOver(engine::Node* screen, std::function<void()> back = {},
                             std::string_view name = {});
 
-  bool init();
+  bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
   void update(float dt) override;
 

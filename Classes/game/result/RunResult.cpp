@@ -16,7 +16,6 @@ constexpr float PLAUSIBLE_SCORE_PER_MINUTE = 500'000;
 constexpr float PLAUSIBLE_BOOSTED_SCORE_PER_MINUTE = 1'500'000;
 constexpr int CLASSIC_SCORE_CAP = 99'999'999;
 constexpr int EXTREME_SCORE_CAP = 9'999'999;
-constexpr int COMPETITION_CLOSING_HOUR = 21;
 
 int truncated(float value) {
   return saturated(static_cast<int64_t>(value));

@@ -1,0 +1,73 @@
+#include "menu/MyOperation.h"
+
+#include "core/MyKTPlay.h"
+#include "core/bindButton.h"
+#include "core/gamemenu.h"
+#include "data/SaveData.h"
+
+namespace {
+
+constexpr int TAG_CLOSE = 1397;
+constexpr int TAG_TUTORIAL = 1419;
+constexpr int TAG_ABOUT = 1422;
+constexpr int TAG_NICKNAME = 41560;  // hidden while no ranking service takes names
+
+constexpr int TAG_SOUND = 1400;
+constexpr int TAG_SOUND_ON = 1406;
+constexpr int TAG_SOUND_OFF = 1404;
+constexpr int TAG_SOUND_OFF_MARK = 1401;
+
+constexpr int TAG_QUALITY = 1415;
+constexpr int TAG_QUALITY_LOW = 1418;
+constexpr int TAG_QUALITY_HIGH = 1417;
+constexpr int TAG_QUALITY_HIGH_MARK = 1416;
+
+}  // namespace
+
+bool MyOperation::init() {
+  if (!VqScene::init()) return false;
+  _ui = engine::ui::Layout::load("ui/setting.json");
+  addChild(_ui.root(), 0, "ui");
+  _nickname.build(*this, NicknamePrompt::WhenEmpty::Closes);
+
+  bindButton(_ui.get(TAG_CLOSE), [this] { close(); });
+  bindButton(_ui.get(TAG_TUTORIAL), [this] { replayTutorial(); });
+  bindButton(_ui.get(TAG_ABOUT), [this] { gamemenu::showOverlay(this, gamemenu::MENU_ABOUT); });
+  bindButton(_ui.get(TAG_SOUND), [this] {
+    sound::changeSoundState();
+    showSwitches();
+  });
+  bindButton(_ui.get(TAG_QUALITY), [this] {
+    SaveData::setIsHighQuality(!SaveData::_isHighQuality);
+    showSwitches();
+  });
+  bindButton(_ui.get(TAG_NICKNAME), [this] { _nickname.show(MyKTPlay::_instance->own.name); });
+  return true;
+}
+
+void MyOperation::reinit(int menuType, std::function<void()> callback) {
+  VqScene::reinit(menuType, {});
+  _back = std::move(callback);
+  showSwitches();
+  _nickname.hide();
+}
+
+void MyOperation::showSwitches() {
+  _ui.setVisible(TAG_SOUND_ON, SaveData::_isBGM);
+  _ui.setVisible(TAG_SOUND_OFF, !SaveData::_isBGM);
+  _ui.setVisible(TAG_SOUND_OFF_MARK, !SaveData::_isBGM);
+  _ui.setVisible(TAG_QUALITY_LOW, !SaveData::_isHighQuality);
+  _ui.setVisible(TAG_QUALITY_HIGH, SaveData::_isHighQuality);
+  _ui.setVisible(TAG_QUALITY_HIGH_MARK, SaveData::_isHighQuality);
+}
+
+// The main menu is kept, and would come back with the settings still over it.
+void MyOperation::replayTutorial() {
+  removeFromParent();
+  gamemenu::replaceScene(gamemenu::MENU_LOAD_TUTORIAL);
+}
+
+void MyOperation::close() {
+  if (_back) _back();
+  removeFromParent();
+}

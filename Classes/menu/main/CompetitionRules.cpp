@@ -1,0 +1,48 @@
+#include "menu/main/CompetitionRules.h"
+
+#include "core/MyKTPlay.h"
+#include "data/Competition.h"
+#include "data/SaveData.h"
+
+namespace mainmenu {
+namespace {
+
+struct RankBand {
+  int lastRank;
+  Price reward;
+};
+
+constexpr std::array<RankBand, 6> WEEKLY_REWARDS{{{1, Price::diamonds(1000)},
+                                                  {2, Price::diamonds(500)},
+                                                  {3, Price::diamonds(400)},
+                                                  {20, Price::diamonds(200)},
+                                                  {50, Price::diamonds(100)},
+                                                  {100, Price::gold(20000)}}};
+
+}  // namespace
+
+int goalOfToday(int tier) {
+  return COMPETITION_TIER[getLocalWeekday()][tier];
+}
+
+bool isGoalClaimable(int tier) {
+  return tier == SaveData::_topReward && tier >= 0 && tier < COMPETITION_TIER_COUNT &&
+         MyKTPlay::_instance->own.score >= goalOfToday(tier);
+}
+
+bool claimGoal(int tier) {
+  if (!isGoalClaimable(tier)) return false;
+  SaveData::setGoldOffset(COMPETITION_TIER_REWARD[tier]);
+  SaveData::setTopReward(tier + 1);
+  return true;
+}
+
+std::optional<Price> rewardOfWeeklyRank(int rank) {
+  if (rank < 1) return std::nullopt;
+  for (const RankBand& band : WEEKLY_REWARDS) {
+    if (rank <= band.lastRank) return band.reward;
+  }
+  return std::nullopt;
+}
+
+}  // namespace mainmenu

@@ -15,10 +15,12 @@ using namespace engine;
 namespace {
 
 constexpr int TAG_CLAIM = 11469;
+constexpr const char* GIFT_EQUIP_HOLDER = "giftEquip";
 
 // In each day's panel
 constexpr std::array TODAY_MARKS{"Image_15_0", "Image_22_0", "AtlasLabel_23_0", "Image_28"};
 constexpr const char* RECEIVED_MARK = "Image_15_1";
+constexpr const char* AWARD_TEXT = "award";
 
 struct Award {
   void (*add)(int amount);
@@ -73,7 +75,8 @@ void pay(int day, MyReward& popup) {
     award.add(award.amount);
     Sprite* icon = Sprite::createWithSpriteFrameName(award.icon);
     icon->setScale(award.iconScale);
-    popup.addReward(std::string(award.name) + "*" + std::to_string(award.amount), icon, false, true);
+    popup.addReward(std::string(award.name) + "*" + std::to_string(award.amount), icon, false,
+                    true);
   } else if (day == EQUIP_DAY) {
     DataCompute::setEquipLv(GIFT_EQUIP, 1);
     popup.addReward(EQUIP_NAME[GIFT_EQUIP], getEquipIcon(GIFT_EQUIP), false, true);
@@ -89,6 +92,8 @@ bool MyDailyAwards::init() {
   if (!VqScene::init()) return false;
   _ui = ui::Layout::load("ui/Daily.json");
   addChild(_ui.root(), 0, "ui");
+  _ui.get(GIFT_EQUIP_HOLDER)->addChild(getEquipIcon(GIFT_EQUIP));
+  _ui.sub(panelName(EQUIP_DAY, true)).setText(AWARD_TEXT, EQUIP_NAME[GIFT_EQUIP]);
   bindButton(_ui.get(TAG_CLAIM), [this] { getRewards(); });
   return true;
 }

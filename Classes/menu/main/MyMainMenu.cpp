@@ -119,9 +119,11 @@ void MyMainMenu::openOverlay(MenuType type) {
 
 void MyMainMenu::offerHelp() {
   if (SaveData::_isHelp_01) {
-    showOverlay(this, MENU_HELP_01, [this] { chooseMode(MODE_CLASSIC); }, HELP_OVERLAY);
+    showOverlay(
+        this, MENU_HELP_01, [this] { chooseMode(MODE_CLASSIC); }, HELP_OVERLAY);
   } else if (!SaveData::_isHelp_03 && SaveData::_isHelp_04) {
-    showOverlay(this, MENU_HELP_04, [this] { openOverlay(MENU_DRAW); }, HELP_OVERLAY);
+    showOverlay(
+        this, MENU_HELP_04, [this] { openOverlay(MENU_DRAW); }, HELP_OVERLAY);
   } else if (SaveData::_isHelp_07) {
     showOverlay(this, MENU_HELP_07, handBack(), HELP_OVERLAY);
   }

@@ -121,7 +121,7 @@ void ReadyPanel::showStock() {
 
 void ReadyPanel::showScroll() {
   const int scroll = SaveData::_shenMiJuanZhouType;
-  const bool isHeld = scroll >= 0 && scroll < SCROLL_COUNT;
+  const bool isHeld = scroll != SCROLL_NONE;
   for (const int tag : {TAG_SCROLL, TAG_SCROLL_NAME, TAG_SCROLL_NOTE}) {
     _hub.ui.setVisible(tag, isHeld);
   }

@@ -182,10 +182,10 @@ void CharacterShop::showPendingPopup() {
   if (getChildByName(PERK_POPUP)) return;
   if (_equipInfoPending.character != NOBODY) {
     const auto [character, isNew] = std::exchange(_equipInfoPending, {});
-    showEquipPopup(this, _lineup, character, isNew, [this] { goToEquipment(); });
+    showEquipInfo(this, _lineup, character, isNew, [this] { goToEquipment(); });
   } else if (_skillInfoPending.character != NOBODY) {
     const auto [hero, isNew] = std::exchange(_skillInfoPending, {});
-    showSkillPopup(this, hero, isNew);
+    showSkillInfo(this, hero, isNew);
   }
 }
 

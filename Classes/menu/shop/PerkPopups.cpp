@@ -72,8 +72,8 @@ std::vector<std::string> skillLines(int hero) {
 
 }  // namespace
 
-void showEquipPopup(Node* screen, const Lineup& lineup, int character, bool isNew,
-                    std::function<void()> goEquip) {
+void showEquipInfo(Node* screen, const Lineup& lineup, int character, bool isNew,
+                   std::function<void()> goEquip) {
   const int equip = lineup.equipId[character];
   const int level = DataCompute::getEquipLv(equip);
   const bool isEarned = lineup.hasEarnedEquip(character);
@@ -85,7 +85,7 @@ void showEquipPopup(Node* screen, const Lineup& lineup, int character, bool isNe
   openPopup(screen, details, getEquipIcon(equip), isNew, isEarned ? std::move(goEquip) : nullptr);
 }
 
-void showSkillPopup(Node* screen, int hero, bool isNew) {
+void showSkillInfo(Node* screen, int hero, bool isNew) {
   const DetailPanel details = DetailPanel::ofTexts(HERO_SKILL_NAME[hero], skillLines(hero));
   if (!HEROES.hasEarnedSkill(hero))
     details.showSource(fmt::format("{}达到{}级开启", HERO_NAME[hero], HERO_SKILL_LEVEL[hero] + 1));

@@ -12,9 +12,9 @@ inline constexpr std::string_view PERK_POPUP = "info";
 
 // `isNew` celebrates a perk that has just been earned. Once the equipment is earned, the main
 // button calls `goEquip` rather than close the popup.
-void showEquipPopup(engine::Node* screen, const Lineup& lineup, int character, bool isNew,
-                    std::function<void()> goEquip);
-void showSkillPopup(engine::Node* screen, int hero, bool isNew);
+void showEquipInfo(engine::Node* screen, const Lineup& lineup, int character, bool isNew,
+                   std::function<void()> goEquip);
+void showSkillInfo(engine::Node* screen, int hero, bool isNew);
 
 // A new picture of the hero's skill, about as large as one of equipment.
 engine::Sprite* getSkillIcon(int hero);

@@ -1,0 +1,48 @@
+// The events tab that sells equipment boxes. An action is a prize that has been paid for.
+
+#include "core/bindButton.h"
+#include "menu/MyEvent.h"
+#include "menu/shared/EquipBox.h"
+
+namespace {
+
+struct Offer {
+  equipbox::Box box;
+  dailycap::Use use;
+  int button;
+  int soldOutMark;
+};
+
+constexpr std::array OFFERS = {
+    Offer{equipbox::BOX_A, dailycap::EVENT_BOX_A, 81093, 81098},
+    Offer{equipbox::BOX_B, dailycap::EVENT_BOX_B, 55797, 55802},
+};
+
+}  // namespace
+
+void MyEvent::initEquipBox() {
+  static_assert(NO_ACTION == equipbox::NO_PRIZE);
+  const engine::ui::Layout panel = layoutOf(TAB_EQUIP_BOX);
+  for (const Offer& offer : OFFERS) {
+    panel.sub(offer.button).setText("price", static_cast<int>(equipbox::priceOf(offer.box).amount));
+    bindButton(panel.get(offer.button), [this, offer] {
+      // A second purchase within the frame would overwrite the first one's prize.
+      if (_panelAction == NO_ACTION) _panelAction = equipbox::buy(offer.box, offer.use, this);
+    });
+  }
+}
+
+void MyEvent::reloadEquipBox() {
+  const engine::ui::Layout panel = layoutOf(TAB_EQUIP_BOX);
+  const equipbox::Stock stock = equipbox::Stock::left();
+  for (const Offer& offer : OFFERS) panel.setVisible(offer.soldOutMark, stock.isSoldOut(offer.box));
+}
+
+void MyEvent::runEquipBox() {
+  const int prize = takeAction();
+  if (prize == NO_ACTION) return;
+  equipbox::handOver(prize, this);
+  if (!isEventOpen(TAB_EQUIP_BOX)) return showFirstOpenTab();
+  reloadEquipBox();
+  reloadReceiveIcon();  // the piece may have completed a growth task
+}

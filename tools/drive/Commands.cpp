@@ -13,6 +13,8 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Stage.h"
+#include "tools/drive/pilot/Autopilot.h"
+#include "tools/drive/pilot/Trial.h"
 
 namespace drive {
 namespace {
@@ -142,6 +144,12 @@ std::string text(Driver&, Words operands) {
   throw Failure("it shows no text");
 }
 
+std::string cross(Driver& driver, Words operands) {
+  const bool takesDoors = operands.size() > 2;
+  if (takesDoors && operands[2] != "doors") throw Failure("only \"doors\" may follow the speed");
+  return crossChunk(driver, {"data/map/" + operands[0], integerOf(operands[1]), takesDoors});
+}
+
 // "QUESTION... OPERATOR VALUE..."
 class Comparison {
  public:
@@ -223,12 +231,14 @@ const Command COMMANDS[] = {
     {"foreground", "", foreground},
     {"open", "MENUTYPE", openScreen},
     {"monkey", "SECONDS", [](Driver& driver, Words words) { monkey(driver, numberOf(words[0])); }},
+    {"autoplay", "SECONDS", [](Driver& driver, Words words) { autoplay(driver, numberOf(words[0])); }},
     {"shot", "FILE", [](Driver& driver, Words words) { driver.saveShot(words[0]); }},
     {"scene", "", [](Driver&, Words) { return sceneClass(); }},
     {"dump", "", [](Driver&, Words) { return describeStage(); }},
     {"get", "KEY", get},
     {"text", "WIDGET", text},
     {"visible", "WIDGET", visible},
+    {"cross", "CHUNK SPEED [doors]", cross},
     {"expect", "QUESTION... OPERATOR VALUE...", expect},
     {"await", "QUESTION... OPERATOR VALUE...", await},
 };

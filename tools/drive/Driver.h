@@ -64,6 +64,7 @@ class Driver {
   void press(const std::string& finger, engine::Vec2 point);
   void slide(const std::string& finger, engine::Vec2 offset);
   void lift(const std::string& finger);
+  bool isHeld(const std::string& finger) const { return _fingers.contains(finger); }
 
   void saveShot(const std::string& file);
 

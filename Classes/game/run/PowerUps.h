@@ -43,6 +43,7 @@ class PowerUps {
   bool isChanging() const { return changeWholeRun || changeTime.isRunning(); }
   bool isSprinting() const { return _sprintTime.isRunning(); }
   float sprintSpeed() const { return _sprintSpeed; }
+  float giantSecondsLeft() const { return _giantTime.left(); }
   bool attracts() const;
 
   // Whether the hero breaks what it meets, and is not hurt by it.

@@ -25,13 +25,21 @@ void MyDart::initDart(float rate, float speed, float warning) {
 }
 
 void MyDart::run(float dt) {
-  if (warnTime <= 0) {
-    setPositionX(getPositionX() - dt * flySpeed);
-    return;
+  float x = getPositionX();
+  if (advance(x, warnTime, warnRate, flySpeed, dt)) {
+    _armature->play("feibiao");
+    sound::playSE(sound::SE_SHOOT_ROPE);
   }
-  warnTime -= dt * warnRate;
-  if (warnTime > 0) return;
-  _armature->play("feibiao");
-  setPositionX(SCREEN_RECT.maxX() + warnTime);
-  sound::playSE(sound::SE_SHOOT_ROPE);
+  setPositionX(x);
+}
+
+bool MyDart::advance(float& x, float& warning, float rate, float speed, float dt) {
+  if (warning <= 0) {
+    x -= dt * speed;
+    return false;
+  }
+  warning -= dt * rate;
+  if (warning > 0) return false;
+  x = SCREEN_RECT.maxX() + warning;
+  return true;
 }

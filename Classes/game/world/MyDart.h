@@ -24,6 +24,9 @@ class MyDart : public vq::VqNode {
   void initDart(float rate, float speed, float warning);
   void run(float dt);
 
+  // The arithmetic of one frame. Answers true when the warning has given way to the flight.
+  static bool advance(float& x, float& warning, float rate, float speed, float dt);
+
   float warnTime = 0;  // what is left of the warning, in px of course
   float warnRate = 0;  // px of it used up in a second
   float flySpeed = 0;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr Vec2 ENTRANCE{-80, 320};
 constexpr float STEP_SECONDS = 0.5f;
-constexpr float GIANT_SCALE = 2;
-constexpr float SMALL_SCALE = 0.7f;
 
 // The two newest heroes run as the first.
 int runnerFor(int hero) {

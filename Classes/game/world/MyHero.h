@@ -32,6 +32,8 @@ class MyHero : public vq::VqNode {
   static constexpr int SELECTED = -1;  // the selected hero, at its own level
   static constexpr engine::Vec2 HAND_OEFFSET{59, 28};
   static constexpr float IMMUNITY_SECONDS = 3.15f;  // after a hit or a sprint
+  static constexpr float GIANT_SCALE = 2;
+  static constexpr float SMALL_SCALE = 0.7f;
 
   // Shared by every hero, and carried over from one fever and one run to the next.
   static inline motion::FeverFlight feverFlight;

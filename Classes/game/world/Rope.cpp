@@ -20,14 +20,17 @@ bool Rope::initWithHero(Node* hero) {
   return true;
 }
 
+Vec2 Rope::flownIn(float seconds) {
+  return HOOK_FLIGHT * std::min(seconds / FLIGHT_SECONDS, 1.0f);
+}
+
 void Rope::run(float dt) {
   t += dt;
   if (done) return;
   last = getPosition();
   start += last - prev;
 
-  const float progress = t / FLIGHT_SECONDS;
-  done = progress > 1;
-  prev = start + HOOK_FLIGHT * std::min(progress, 1.0f);
+  done = t > FLIGHT_SECONDS;
+  prev = start + flownIn(t);
   setPosition(prev);
 }

@@ -17,6 +17,9 @@ class Rope : public vq::VqNode {
   static Rope* createWithHero(engine::Node* hero);
   bool initWithHero(engine::Node* hero);
 
+  // How far it has come from `start` after that long.
+  static engine::Vec2 flownIn(float seconds);
+
   void run(float dt);
 
   engine::Vec2 last;   // where it was before its latest step

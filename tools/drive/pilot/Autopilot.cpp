@@ -49,7 +49,8 @@ void Autopilot::touch() {
   if (!scene || (!hasTapped && closeHelpPage(*scene))) return _plan.clear();
 
   const run::World& world = scene->world();
-  const bool isMoving = std::exchange(_lastMapX, world.stage.course.mapX()) != world.stage.course.mapX();
+  const bool isMoving =
+      std::exchange(_lastMapX, world.stage.course.mapX()) != world.stage.course.mapX();
   if (world.stage.rules.mode == MODE_TUTORIAL) {
     if (!hasTapped) followLesson(world.stage.hud);
   } else if (isMoving && world.stage.runSpeed > 0 && !isSprinting(world.stage.hero)) {
@@ -136,7 +137,8 @@ void autoplay(Driver& driver, double seconds) {
   const engine::Handle<run::RunScene> scene = run::RunScene::running();
   if (!scene) throw Failure("there is no run in " + sceneClass());
   Autopilot pilot(driver);
-  for (int left = Driver::framesIn(seconds); left > 0 && run::RunScene::running() == scene; --left) {
+  for (int left = Driver::framesIn(seconds); left > 0 && run::RunScene::running() == scene;
+       --left) {
     pilot.touch();
     driver.step();
   }

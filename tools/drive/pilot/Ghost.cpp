@@ -98,7 +98,8 @@ void Ghost::describe(Likeness& likeness) const {
   } else {
     likeness.add(_vy, SPEED_GRAIN).add(_jumpCount);
   }
-  if (_hook == Hook::Flying) likeness.add(_hookPoint.y + Rope::flownIn(_hookSeconds).y, 2 * ROPE_GRAIN);
+  if (_hook == Hook::Flying)
+    likeness.add(_hookPoint.y + Rope::flownIn(_hookSeconds).y, 2 * ROPE_GRAIN);
 }
 
 // --- Buttons ---
@@ -227,8 +228,9 @@ void Ghost::resize() {
 void Ghost::meetRoads(Frame& frame) {
   const Moment& moment = frame.moment;
   const Surroundings& here = near(moment);
-  const auto floor = _vy > 0 ? std::nullopt
-                             : run::floorUnder(frame.before, -_vy * FRAME_SECONDS, here.roads, moment.mapX);
+  const auto floor =
+      _vy > 0 ? std::nullopt
+              : run::floorUnder(frame.before, -_vy * FRAME_SECONDS, here.roads, moment.mapX);
   if (floor && _hook == Hook::Flying) _hook = Hook::Stowed;
   _isOnGround = floor && isFree();
   if (_isOnGround) {

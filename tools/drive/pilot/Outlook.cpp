@@ -82,7 +82,8 @@ run::Records between(run::Records list, float left, float right) {
 float Surroundings::worthAt(float y, float height) const {
   float worth = 0;
   for (const Prize& prize : prizes) {
-    if (std::abs(prize.box.centre.y - y) < (prize.box.size.height + height) / 2) worth += prize.worth;
+    if (std::abs(prize.box.centre.y - y) < (prize.box.size.height + height) / 2)
+      worth += prize.worth;
   }
   return worth;
 }

@@ -54,7 +54,8 @@ Plan planFlight(const run::World& world, bool isClimbing) {
   Dragon dragon{MyHero::feverFlight, stage.hero.getPosition(), isClimbing};
 
   Plan plan;
-  for (Move move : searchMoves(FlightModel{outlook, reach}, dragon, outlook.frames() / TURN_FRAMES)) {
+  for (Move move :
+       searchMoves(FlightModel{outlook, reach}, dragon, outlook.frames() / TURN_FRAMES)) {
     for (int frame = 1; frame <= TURN_FRAMES; ++frame) {
       dragon.step(move);
       plan.push_back({.move = std::exchange(move, Move::None),

@@ -75,7 +75,8 @@ class RunModel {
     const bool isCloseCall = stepTwins(party, move, frame, outcome.tookDoor);
     const float reward = party.hero.worthPassed(_outlook[frame]) +
                          outcome.brokenBlocks * BLOCK_WORTH + outcome.tookDoor * DOOR_WORTH;
-    const float cost = isCloseCall * CLOSE_CALL_COST + (outcome.mishap == Mishap::Hurt) * HURT_COST +
+    const float cost = isCloseCall * CLOSE_CALL_COST +
+                       (outcome.mishap == Mishap::Hurt) * HURT_COST +
                        (outcome.mishap == Mishap::Stopped) * STOP_COST;
     return {outcome.mishap, isCloseCall, reward - cost};
   }

@@ -1,0 +1,72 @@
+// The proof that the courses are fair: the autopilot crosses every chunk that the game deals.
+
+#include "tools/drive/pilot/Trial.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "engine/base/Files.h"
+#include "game/run/RunRules.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using Speeds = std::set<int>;
+using Deals = std::map<std::string, Speeds>;
+
+constexpr int CHUNKS_IN_A_RUN = 30;
+constexpr int RUNS = 200;
+
+// What many runs deal, with the speeds for the n-th chunk of a run.
+Deals dealsOf(const run::RunRules& rules, const std::function<Speeds(int)>& speedsOf) {
+  constexpr float SECONDS_PER_CHUNK = 10;
+  Deals deals;
+  for (int i = 0; i < RUNS; ++i) {
+    run::ChunkSource source = rules.chunks;
+    for (int passed = 0; passed < CHUNKS_IN_A_RUN; ++passed) {
+      deals[source(passed, passed * SECONDS_PER_CHUNK).value()].merge(speedsOf(passed + 1));
+    }
+  }
+  return deals;
+}
+
+class TrialTest : public testing::Test {
+ protected:
+  TrialTest() { driver.run("launch"); }
+
+  void expectClear(const Deals& deals) {
+    for (const auto& [chunk, speeds] : deals) {
+      for (const int speed : Speeds{*speeds.begin(), *speeds.rbegin()}) {
+        EXPECT_EQ(crossChunk(driver, {chunk, speed}), "clear") << chunk << " at " << speed;
+        if (!engine::assetExists(chunk + "_3.tmx")) continue;
+        EXPECT_EQ(crossChunk(driver, {.chunk = chunk, .speed = speed, .takesDoors = true}), "clear")
+            << chunk << " at " << speed << ", through its passage";
+      }
+    }
+  }
+
+  drive::Driver driver;
+};
+
+TEST_F(TrialTest, EveryClassicChunkCanBeCrossedAtTheSpeedsItIsDealtAt) {
+  const run::RunRules rules = run::classicRules();
+  const Deals deals = dealsOf(rules, [&](int ordinal) {
+    const auto holds = [&](const run::SpeedLevel& level) { return ordinal <= level.chunks; };
+    return Speeds{std::ranges::find_if(rules.speedLevels, holds)->speed};
+  });
+  EXPECT_EQ(deals.size(), 38);
+  expectClear(deals);
+}
+
+TEST_F(TrialTest, EveryExtremeChunkCanBeCrossedAtBothSpeeds) {
+  const run::RunRules rules = run::extremeRules();
+  const Deals deals = dealsOf(rules, [&](int) {
+    return Speeds{static_cast<int>(rules.baseSpeed), static_cast<int>(rules.rushSpeed)};
+  });
+  EXPECT_EQ(deals.size(), 30);
+  expectClear(deals);
+}
+
+}  // namespace

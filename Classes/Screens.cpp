@@ -20,6 +20,8 @@
 #include "menu/shop/MyShopCharacter.h"
 #include "menu/shop/MyShopItem.h"
 #include "menu/shop/MyShopPet.h"
+#include "menu/draw/MyDraw.h"
+#include "menu/equip/MyEquip.h"
 
 using namespace gamemenu;
 
@@ -36,6 +38,8 @@ Factories gameFactories() {
   all.screens[MENU_SETTINGS] = MyOperation::create;
   all.screens[MENU_ABOUT] = MyAbout::create;
   all.screens[MENU_NOTICE] = MyNotice::create;
+  all.screens[MENU_EQUIP] = MyEquip::create;
+  all.screens[MENU_DRAW] = MyDraw::create;
   all.screens[MENU_REWARD] = MyReward::create;
 
   all.runs[RunScene::Classic] = Playing::createScene;

@@ -1,5 +1,7 @@
 #include "data/Equipment.h"
 
+#include <fmt/format.h>
+
 #include "data/Columns.h"
 
 namespace {
@@ -286,6 +288,10 @@ const EquipTexts<3> EQUIP_EFFECT_DESC = columnOf(PIECES, &Piece::description);
 const EquipTexts<4> EQUIP_EFFECT_LINE = columnOf(PIECES, &Piece::effectLine);
 const EquipTexts<3> EQUIP_NEXT_LEVEL_TEXT = columnOf(PIECES, &Piece::nextLevel);
 const EquipTexts<2> EQUIP_EFFECT_UNIT = columnOf(PIECES, &Piece::units);
+
+std::string equipIconFrame(int equip) {
+  return fmt::format("equip_{:02}.png", static_cast<int>(EQUIP_ICON_INDEX[equip]));
+}
 
 float getEquipEffectValue(int equip, int parameter, int level) {
   constexpr float NO_VALUE = -1;

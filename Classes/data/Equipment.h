@@ -11,6 +11,9 @@ inline constexpr int EQUIP_SLOT_COUNT = 3;
 inline constexpr int EQUIP_PARAMETER_COUNT = 3;
 inline constexpr int NO_EQUIP = -1;  // in an empty slot
 
+// The piece that the lucky draw's lesson gives and the equipment's lesson puts on.
+inline constexpr int LESSON_EQUIP = 32;
+
 // The stored level of a piece that is owned but has not been looked at.
 inline constexpr int EQUIP_UNSEEN = -2;
 
@@ -97,6 +100,9 @@ extern const EquipTexts<3> EQUIP_EFFECT_DESC;      // the lines of a piece that 
 extern const EquipTexts<4> EQUIP_EFFECT_LINE;      // before and after value 0; line 2; line 3
 extern const EquipTexts<3> EQUIP_NEXT_LEVEL_TEXT;  // the labels of the next level's values
 extern const EquipTexts<2> EQUIP_EFFECT_UNIT;      // of values 0 and 1
+
+// The name of the piece's picture in the sheet "equip.plist".
+std::string equipIconFrame(int equip);
 
 // The value of parameter 0, 1 or 2 of a piece at a level; -1 if the piece has no such parameter.
 float getEquipEffectValue(int equip, int parameter, int level);

@@ -35,8 +35,7 @@ const std::array<GradeFrame, 3> GRADE_FRAMES = {{{GRADE_SECOND, 862, "equip_grou
 
 Sprite* getEquipIcon(int equip) {
   frames::addSheet("equip.plist");
-  const int number = EQUIP_ICON_INDEX[equip];
-  return Sprite::createWithSpriteFrameName(fmt::format("equip_{:02}.png", number));
+  return Sprite::createWithSpriteFrameName(equipIconFrame(equip));
 }
 
 EquipTile EquipTile::load() {

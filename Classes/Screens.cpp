@@ -16,12 +16,12 @@
 #include "menu/MyOpen.h"
 #include "menu/MyOperation.h"
 #include "menu/MyReward.h"
+#include "menu/draw/MyDraw.h"
+#include "menu/equip/MyEquip.h"
 #include "menu/main/MyMainMenu.h"
 #include "menu/shop/MyShopCharacter.h"
 #include "menu/shop/MyShopItem.h"
 #include "menu/shop/MyShopPet.h"
-#include "menu/draw/MyDraw.h"
-#include "menu/equip/MyEquip.h"
 
 using namespace gamemenu;
 

@@ -24,9 +24,8 @@ void turnDiamondsIntoGold() {
 }
 
 void addEquipment() {
-  constexpr int WELCOME_GIFT = 32;
   SaveData::equipLV.fill(NOT_OWNED);
-  SaveData::equipLV.set(WELCOME_GIFT, 0);
+  SaveData::equipLV.set(LESSON_EQUIP, 0);
   SaveData::isEquipBarOpen.fill(false);
   for (const SaveFamily<int>& slots : SaveData::hero_equip) slots.fill(NO_EQUIP);
 }

@@ -105,7 +105,8 @@ void MyDraw::reinit(int /*menuType*/, std::function<void()> callback) {
   runCountdown();
   if (SaveData::_isHelp_05) {
     SaveData::setTicketOffset(1);
-    gamemenu::showOverlay(this, gamemenu::MENU_HELP_05, [this] { startTutorialDraw(); }, HELP);
+    gamemenu::showOverlay(
+        this, gamemenu::MENU_HELP_05, [this] { startTutorialDraw(); }, HELP);
   }
   scheduleUpdate();
 }
@@ -200,6 +201,7 @@ void MyDraw::afterReward() {
   prizepool::replace(_winner);
   showPrizes();
   if (SaveData::_isHelp_06) {
-    gamemenu::showOverlay(this, gamemenu::MENU_HELP_06, [this] { closeDraw(); }, HELP);
+    gamemenu::showOverlay(
+        this, gamemenu::MENU_HELP_06, [this] { closeDraw(); }, HELP);
   }
 }

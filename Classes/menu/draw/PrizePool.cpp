@@ -124,10 +124,9 @@ void roll() {
 void replace(int slot) {
   const Codes codes = stored();
   // An empty slot has no tier of its own. It makes up what the high tier lacks, if anything.
-  const bool highTier =
-      codes[slot] == NO_PRIZE
-          ? std::ranges::count_if(codes, isHighTier) < DRAW_SLOT_COUNT - LOW_TIER_SLOTS
-          : isHighTier(codes[slot]);
+  const bool highTier = codes[slot] == NO_PRIZE ? std::ranges::count_if(codes, isHighTier) <
+                                                      DRAW_SLOT_COUNT - LOW_TIER_SLOTS
+                                                : isHighTier(codes[slot]);
   DataCompute::setDrawBar(slot, getRandomPrizeIndex(highTier, codes));
 }
 

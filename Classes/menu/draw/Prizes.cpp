@@ -37,9 +37,11 @@ const std::array<PrizeType, DRAW_PRIZE_TYPE_COUNT> DRAW_PRIZE_TABLE = {{
 namespace {
 
 constexpr std::array<const char*, PRIZE_KIND_COUNT> KIND_TEXT = {
-    "金币x",         "极速冲刺x",     "死亡冲刺x",     "保护盾x",       "抽奖卷x",
-    "",              "超级飞行x",     "超级扶梯x",     "钻石x",         "二星人物碎片x",
-    "二星宠物碎片x", "一星人物碎片x", "一星宠物碎片x", "黄金人物碎片x", "黄金宠物碎片x"};
+    "金币x",         "极速冲刺x",     "死亡冲刺x",
+    "保护盾x",       "抽奖卷x",       "",
+    "超级飞行x",     "超级扶梯x",     "钻石x",
+    "二星人物碎片x", "二星宠物碎片x", "一星人物碎片x",
+    "一星宠物碎片x", "黄金人物碎片x", "黄金宠物碎片x"};
 
 constexpr HeroTable<int> HERO_CHIP = {0, 1, 3, 2, 4};
 constexpr float CHIP_SCALE = 0.65f;

@@ -39,14 +39,17 @@ void EquipGrid::arrange(const EquipTable<int>& order) const {
   for (int place = 0; place < EQUIP_COUNT; ++place) {
     const int column = place % COLUMNS;
     const int row = place / COLUMNS;
-    tile(order[place]).root()->setPosition(FIRST_TILE + Vec2{column * TILE_STEP.x, row * TILE_STEP.y});
+    tile(order[place])
+        .root()
+        ->setPosition(FIRST_TILE + Vec2{column * TILE_STEP.x, row * TILE_STEP.y});
   }
 }
 
 void EquipGrid::scrollTo(float y) const {
   y = std::clamp(y, 0.f, MAX_SCROLL);
   _equipGrid->setPositionY(y);
-  const float travel = _thumb->getParent()->getContentSize().height - _thumb->getContentSize().height;
+  const float travel =
+      _thumb->getParent()->getContentSize().height - _thumb->getContentSize().height;
   _thumb->setPositionY(travel * (1 - y / MAX_SCROLL));
 }
 

@@ -46,7 +46,8 @@ void MyEquip::reinit(int menuType, std::function<void()> callback) {
   reloadEquips();
   _grid.scrollTo(0);
   if (SaveData::_isHelp_08) {
-    gamemenu::showOverlay(this, gamemenu::MENU_HELP_08, [this] { _pendingInfo = LESSON_EQUIP; }, HELP);
+    gamemenu::showOverlay(
+        this, gamemenu::MENU_HELP_08, [this] { _pendingInfo = LESSON_EQUIP; }, HELP);
   }
   update(0);
   scheduleUpdate();
@@ -156,7 +157,8 @@ void MyEquip::servePendingInfo() {
   if (_pendingInfo == NO_EQUIP) return;
   showEquipInfo(std::exchange(_pendingInfo, NO_EQUIP));
   if (SaveData::_isHelp_09) {
-    gamemenu::showOverlay(this, gamemenu::MENU_HELP_09, [this] { finishLesson(); }, HELP);
+    gamemenu::showOverlay(
+        this, gamemenu::MENU_HELP_09, [this] { finishLesson(); }, HELP);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "menu/equip/EquipRules.h"
 #include "menu/equip/MyEquip.h"
 #include "menu/shared/DetailPanel.h"
+#include "menu/shop/MyShopCharacter.h"
 
 using namespace engine;
 using namespace equiplayout;
@@ -123,6 +124,8 @@ void MyEquip::unequipCurrent() {
 void MyEquip::goToHeroShop() {
   gamemenu::popScene();
   gamemenu::pushScene(gamemenu::MENU_SHOP_HERO, _back);
+  auto* shop = static_cast<MyShopCharacter*>(gamemenu::findScene(gamemenu::MENU_SHOP_HERO));
+  shop->buyCharacter(equiprules::exclusiveHero(_currentEquip).value_or(HERO_YEHAOGE));
 }
 
 void MyEquip::showLvup(int equip) {

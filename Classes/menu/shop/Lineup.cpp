@@ -41,8 +41,8 @@ const Lineup PETS = {.offered = 4,
                      .maxParameter = DataCompute::getPetMaxParameter};
 
 int Lineup::gradeRank(int character) const {
-  const std::array ascending = {GRADE_THIRD, GRADE_SECOND, GRADE_FIRST, GRADE_TOP};
-  return static_cast<int>(std::ranges::find(ascending, grade[character]) - ascending.begin());
+  return static_cast<int>(std::ranges::find(GRADES_ASCENDING, grade[character]) -
+                          GRADES_ASCENDING.begin());
 }
 
 bool Lineup::buyLevel(int character) const {

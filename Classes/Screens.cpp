@@ -10,11 +10,14 @@
 #include "game/Playing_competition.h"
 #include "game/world/MyCoin.h"
 #include "menu/MyAbout.h"
+#include "menu/MyAchievement.h"
 #include "menu/MyDailyAwards.h"
+#include "menu/MyEvent.h"
 #include "menu/MyLoading.h"
 #include "menu/MyNotice.h"
 #include "menu/MyOpen.h"
 #include "menu/MyOperation.h"
+#include "menu/MyQuest.h"
 #include "menu/MyReward.h"
 #include "menu/draw/MyDraw.h"
 #include "menu/equip/MyEquip.h"
@@ -41,6 +44,9 @@ Factories gameFactories() {
   all.screens[MENU_EQUIP] = MyEquip::create;
   all.screens[MENU_DRAW] = MyDraw::create;
   all.screens[MENU_REWARD] = MyReward::create;
+  all.screens[MENU_QUEST] = MyQuest::create;
+  all.screens[MENU_ACHIEVEMENT] = MyAchievement::create;
+  all.screens[MENU_EVENT] = MyEvent::create;
 
   all.runs[RunScene::Classic] = Playing::createScene;
   all.runs[RunScene::Extreme] = Playing_04::createScene;

@@ -30,6 +30,7 @@ bool MyEquip::init() {
   bindScreen();
   bindSlotPanels();
   initDetails();
+  // Last, since the tiles' tags repeat those of the top bar.
   _grid.init(_ui, [this](int equip) { _pendingInfo = equip; });
   return true;
 }

@@ -136,7 +136,10 @@ TEST_F(DrawTest, ThePoolKeepsItsHourlyRhythmUnlessLongForgotten) {
     std::chrono::seconds away;
     bool isRolled;
     int secondsLeft;
-  } cases[] = {{3599s, false, 1}, {1h, true, 3600}, {2h + 10min, true, 3000}, {999999s, true, 801},
+  } cases[] = {{3599s, false, 1},
+               {1h, true, 3600},
+               {2h + 10min, true, 3000},
+               {999999s, true, 801},
                {1000000s, true, 3600}};
   for (const auto& [away, isRolled, left] : cases) {
     store(PLAIN_POOL);
@@ -162,24 +165,23 @@ TEST_F(DrawTest, EachKindHasItsTextItsIconAndItsKey) {
   const struct {
     Prize prize;
     std::string text, icon, key;
-  } cases[] = {
-      {{PRIZE_GOLD, 100}, "金币x100", "money_50_00.png", "gold"},
-      {{PRIZE_GOLD, 1000}, "金币x1000", "money_50_01.png", "gold"},
-      {{PRIZE_GOLD, 3000}, "金币x3000", "money_50_03.png", "gold"},
-      {{PRIZE_SPEED_START, 3}, "极速冲刺x3", "prepare_icon_02.png", "countJiSuChongCi"},
-      {{PRIZE_DEATH_SPRINT, 3}, "死亡冲刺x3", "prepare_icon_05.png", "countSiWangChongCi"},
-      {{PRIZE_SHIELD, 3}, "保护盾x3", "prepare_icon_03.png", "countBaoHuZhao"},
-      {{PRIZE_TICKET, 3}, "抽奖卷x3", "draw_free.png", "ticket"},
-      {{PRIZE_SUPER_FLIGHT, 8}, "超级飞行x8", "prepare_icon_09.png", "countChaoJiFeiXing"},
-      {{PRIZE_SUPER_LADDER, 8}, "超级扶梯x8", "prepare_icon_10.png", "countChaoJiFuTi"},
-      {{PRIZE_DIAMOND, 58}, "钻石x58", "diamond_05_00.png", "diamond"},
-      {{PRIZE_DIAMOND, 188}, "钻石x188", "diamond_05_03.png", "diamond"},
-      {{PRIZE_HERO_PIECE_SECOND, 8, 1}, "二星人物碎片x8", "chip_01.png", "hero_piece_01"},
-      {{PRIZE_PET_PIECE_SECOND, 8, 3}, "二星宠物碎片x8", "chip_23.png", "pet_piece_03"},
-      {{PRIZE_HERO_PIECE_FIRST, 1, 2}, "一星人物碎片x1", "chip_03.png", "hero_piece_02"},
-      {{PRIZE_PET_PIECE_FIRST, 1, 4}, "一星宠物碎片x1", "chip_24.png", "pet_piece_04"},
-      {{PRIZE_HERO_PIECE_TOP, 1, 4}, "黄金人物碎片x1", "chip_04.png", "hero_piece_04"},
-      {{PRIZE_PET_PIECE_TOP, 1, 7}, "黄金宠物碎片x1", "chip_27.png", "pet_piece_07"}};
+  } cases[] = {{{PRIZE_GOLD, 100}, "金币x100", "money_50_00.png", "gold"},
+               {{PRIZE_GOLD, 1000}, "金币x1000", "money_50_01.png", "gold"},
+               {{PRIZE_GOLD, 3000}, "金币x3000", "money_50_03.png", "gold"},
+               {{PRIZE_SPEED_START, 3}, "极速冲刺x3", "prepare_icon_02.png", "countJiSuChongCi"},
+               {{PRIZE_DEATH_SPRINT, 3}, "死亡冲刺x3", "prepare_icon_05.png", "countSiWangChongCi"},
+               {{PRIZE_SHIELD, 3}, "保护盾x3", "prepare_icon_03.png", "countBaoHuZhao"},
+               {{PRIZE_TICKET, 3}, "抽奖卷x3", "draw_free.png", "ticket"},
+               {{PRIZE_SUPER_FLIGHT, 8}, "超级飞行x8", "prepare_icon_09.png", "countChaoJiFeiXing"},
+               {{PRIZE_SUPER_LADDER, 8}, "超级扶梯x8", "prepare_icon_10.png", "countChaoJiFuTi"},
+               {{PRIZE_DIAMOND, 58}, "钻石x58", "diamond_05_00.png", "diamond"},
+               {{PRIZE_DIAMOND, 188}, "钻石x188", "diamond_05_03.png", "diamond"},
+               {{PRIZE_HERO_PIECE_SECOND, 8, 1}, "二星人物碎片x8", "chip_01.png", "hero_piece_01"},
+               {{PRIZE_PET_PIECE_SECOND, 8, 3}, "二星宠物碎片x8", "chip_23.png", "pet_piece_03"},
+               {{PRIZE_HERO_PIECE_FIRST, 1, 2}, "一星人物碎片x1", "chip_03.png", "hero_piece_02"},
+               {{PRIZE_PET_PIECE_FIRST, 1, 4}, "一星宠物碎片x1", "chip_24.png", "pet_piece_04"},
+               {{PRIZE_HERO_PIECE_TOP, 1, 4}, "黄金人物碎片x1", "chip_04.png", "hero_piece_04"},
+               {{PRIZE_PET_PIECE_TOP, 1, 7}, "黄金宠物碎片x1", "chip_27.png", "pet_piece_07"}};
   for (const auto& [prize, text, icon, key] : cases) {
     const int before = engine::store::getInt(key);
     prize.grant();

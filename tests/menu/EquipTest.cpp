@@ -54,12 +54,14 @@ TEST_F(EquipRulesTest, APieceIsLevelledToItsTopAndCountsOnceAtTheTenthLevel) {
   SaveData::equipLV.set(FIRST_GRADE_PIECE, 0);
   SaveData::setGold(16500);
   SaveData::setDiamond(24);
-  while (buyLevel(FIRST_GRADE_PIECE)) {}
+  while (buyLevel(FIRST_GRADE_PIECE)) {
+  }
   EXPECT_EQ(DataCompute::getEquipLv(FIRST_GRADE_PIECE), 10);
   EXPECT_EQ(std::pair(SaveData::_gold, SaveData::_diamond), std::pair(0, 24));
 
   SaveData::setDiamond(1000);
-  while (buyLevel(FIRST_GRADE_PIECE)) {}
+  while (buyLevel(FIRST_GRADE_PIECE)) {
+  }
   EXPECT_EQ(DataCompute::getEquipLv(FIRST_GRADE_PIECE), EQUIP_MAX_LEVEL);
   EXPECT_EQ(SaveData::_diamond, 1000 - 5 * 25 - 4 * 50);
   EXPECT_EQ(DataCompute::getAchievementProgress(39), 1);

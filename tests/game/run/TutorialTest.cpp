@@ -1,3 +1,6 @@
+#include <map>
+#include <random>
+
 #include "data/SaveData.h"
 #include "game/Playing_03.h"
 #include "tests/game/run/RunTest.h"
@@ -79,6 +82,63 @@ TEST_F(TutorialTest, ALongFrameDoesNotOvershootALesson) {
   director.step(5);
   EXPECT_NEAR(400 - stage().course.mapX(), 825, 5);
   EXPECT_EQ(hero().getPositionY(), STANDING_Y);
+}
+
+// --- The teaching chunk, which has no death to start it anew and no pause to leave it by ---
+
+class TeachingChunkTest : public TutorialTest {
+ protected:
+  // Plays to the last lesson. Every frame, the player acts and `frameTime` says how long it takes.
+  void playThrough(const std::function<void()>& player, const std::function<float()>& frameTime) {
+    resetSave();
+    SaveData::setIsHelp_03(false);
+    runScene = Playing_03::create();
+    show(runScene);
+    taught.clear();
+    for (int frames = 0; lessons().lesson() != run::Lessons::LESSON_END; ++frames) {
+      ASSERT_LT(frames, 100'000) << "stuck in lesson " << lessons().lesson();
+      player();
+      const bool wasTeaching = lessons().isTeaching();
+      const auto before = lessons().lesson();
+      director.step(frameTime());
+      ASSERT_GT(hero().getPositionY(), ROOF) << "falls at " << -stage().course.mapX();
+      const bool isNew = lessons().isTeaching() && (!wasTeaching || lessons().lesson() != before);
+      if (isNew && lessons().lesson() != run::Lessons::LESSON_HOLD_ROPE) {
+        taught += std::to_string(lessons().lesson());
+      }
+    }
+    EXPECT_EQ(taught, "0010202456");
+    EXPECT_TRUE(hero().onGround);
+    input.cancelAll();
+  }
+
+  void toggle(const std::string& key) {
+    const bool wasDown = std::exchange(isDown[key], !isDown[key]);
+    wasDown ? input.keyUp(key) : input.keyDown(key);
+  }
+
+  static constexpr int ROOF = 180;
+  std::string taught;
+  std::map<std::string, bool> isDown;
+};
+
+TEST_F(TeachingChunkTest, EndsWhateverIsPressedHoweverLateAndAtAnyFrameRate) {
+  constexpr std::array PRESSES_A_FRAME{0.9, 0.3, 0.05, 0.01};  // from frantic to lazy
+  constexpr std::array<std::pair<float, float>, 5> FRAME_TIMES{
+      {{FRAME, FRAME}, {1 / 144.f, 1 / 144.f}, {0.02f, 0.02f}, {0.05f, 0.05f}, {0.001f, 0.25f}}};
+  for (unsigned seed = 0; seed < 60 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::bernoulli_distribution acts(PRESSES_A_FRAME[seed % PRESSES_A_FRAME.size()]);
+    const auto [shortest, longest] = FRAME_TIMES[seed % FRAME_TIMES.size()];
+    std::uniform_real_distribution<float> frameTime(shortest, longest);
+    const auto player = [&] {
+      for (const char* key : {"Space", "Up", "Shift", "Z"}) {
+        if (acts(random)) toggle(key);
+      }
+    };
+    playThrough(player, [&] { return frameTime(random); });
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "menu/MyAchievement.h"
 #include "menu/MyDailyAwards.h"
 #include "menu/MyEvent.h"
+#include "menu/MyHelp.h"
 #include "menu/MyLoading.h"
 #include "menu/MyNotice.h"
 #include "menu/MyOpen.h"
@@ -43,6 +44,7 @@ Factories gameFactories() {
   all.screens[MENU_NOTICE] = MyNotice::create;
   all.screens[MENU_EQUIP] = MyEquip::create;
   all.screens[MENU_DRAW] = MyDraw::create;
+  all.screens[MENU_HELP_01] = MyHelp::create;
   all.screens[MENU_REWARD] = MyReward::create;
   all.screens[MENU_QUEST] = MyQuest::create;
   all.screens[MENU_ACHIEVEMENT] = MyAchievement::create;

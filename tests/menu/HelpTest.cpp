@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "Screens.h"
+#include "menu/MyHelp.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Save.h"
+
+namespace {
+
+using namespace gamemenu;
+using engine::Node;
+
+class HelpTest : public SaveTest {
+ protected:
+  HelpTest() {
+    setFactories(gameFactories());
+    show(opener);
+  }
+  ~HelpTest() override { gamemenu::end(); }
+
+  Node* open(int menuType) {
+    return showOverlay(opener, static_cast<MenuType>(menuType), [this] { ++handBacks; });
+  }
+
+  void tapWhereTheFingerPoints(Node* help) {
+    const Node* holder = engine::ui::Layout(help).get("2_1");
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    tap(holder->convertToWorldSpace({}));
+  }
+
+  engine::Handle<engine::Scene> opener = engine::Scene::create();
+  int handBacks = 0;
+};
+
+TEST_F(HelpTest, APageClosesOnlyWhereItPointsAndClearsOnlyItsOwnFlag) {
+  for (const int page : {1, 4, 5, 6, 8, 9, 10, 11, 12, 13}) {
+    SCOPED_TRACE(page);
+    handBacks = 0;
+    Node* help = open(MENU_HELP_01 + page - 1);
+    tap({640, 8});
+    EXPECT_TRUE(SaveData::isHelp.get(page) && help->getParent());
+
+    tapWhereTheFingerPoints(help);
+    EXPECT_FALSE(SaveData::isHelp.get(page) || help->getParent());
+    EXPECT_EQ(handBacks, 1);
+  }
+  EXPECT_TRUE(SaveData::_isHelp_02 && SaveData::_isHelp_03 && SaveData::_isHelp_07);
+}
+
+TEST_F(HelpTest, ANumberOutsideThePagesIsAnErrorAndShowsNothing) {
+  open(MENU_HELP_05);
+  const LogCapture log;
+  EXPECT_THAT(open(MENU_HELP_13 + 1)->getChildren(), testing::IsEmpty());
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("43")));
+  EXPECT_EQ(input.targetAt({640, 360}), nullptr);
+}
+
+}  // namespace

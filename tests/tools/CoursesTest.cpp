@@ -16,14 +16,29 @@ using engine::MapInfo;
 using engine::MapObject;
 
 constexpr int SEAM = 1290;
+constexpr int EXTREME_SEAM = 1320;
+
+std::vector<std::string> chunksOf(std::string_view family,
+                                  std::initializer_list<std::pair<int, int>> groups) {
+  std::vector<std::string> names;
+  for (const auto& [group, count] : groups) {
+    for (int i = 1; i <= count; ++i)
+      names.push_back(fmt::format("data/map/{}{:03}_{:02}", family, group, i));
+  }
+  return names;
+}
 
 std::vector<std::string> classicChunks() {
-  std::vector<std::string> names;
-  for (const auto& [group, count] :
-       {std::pair{1, 3}, {2, 3}, {3, 3}, {101, 7}, {102, 6}, {103, 7}, {999, 9}}) {
-    for (int i = 1; i <= count; ++i)
-      names.push_back(fmt::format("data/map/map{:03}_{:02}", group, i));
-  }
+  return chunksOf("map", {{1, 3}, {2, 3}, {3, 3}, {101, 7}, {102, 6}, {103, 7}, {999, 9}});
+}
+
+std::vector<std::string> extremeChunks() {
+  return chunksOf("Windmap", {{11, 3}, {12, 3}, {21, 14}, {41, 10}});
+}
+
+std::vector<std::string> rooftopChunks() {
+  std::vector<std::string> names = classicChunks();
+  std::ranges::copy(extremeChunks(), std::back_inserter(names));
   return names;
 }
 
@@ -56,9 +71,9 @@ std::vector<MapObject> objectsOf(const MapInfo& map, std::initializer_list<std::
 }
 
 // The tiles of each cell, and the height of the floor, over one seam's length.
-std::vector<std::vector<uint32_t>> stretchAt(const MapInfo& map, int left) {
+std::vector<std::vector<uint32_t>> stretchAt(const MapInfo& map, int left, int length) {
   std::vector<std::vector<uint32_t>> cells;
-  for (int x = left; x < left + SEAM; x += map.tileWidth) {
+  for (int x = left; x < left + length; x += map.tileWidth) {
     for (int row = 0; row < map.rows; ++row) {
       cells.emplace_back();
       for (const engine::TileLayerInfo& layer : map.layers) {
@@ -74,21 +89,22 @@ std::vector<std::vector<uint32_t>> stretchAt(const MapInfo& map, int left) {
 }
 
 TEST(CoursesTest, EveryChunkOfAModeBeginsAndEndsWithTheSameStretch) {
-  for (const std::vector<std::string>& mode : {classicChunks(), feverChunks()}) {
-    const auto seam = stretchAt(mainPieceOf(mode.front()), 0);
+  for (const auto& [mode, length] :
+ {std::pair{classicChunks(), SEAM}, {feverChunks(), SEAM}, {extremeChunks(), EXTREME_SEAM}}) {
+    const auto seam = stretchAt(mainPieceOf(mode.front()), 0, length);
     for (const std::string& name : mode) {
       const MapInfo map = mainPieceOf(name);
-      EXPECT_EQ(SEAM % map.tileWidth, 0);
+      EXPECT_EQ(length % map.tileWidth, 0);
       EXPECT_THAT(lengthOf(map), testing::AllOf(testing::Ge(8000), testing::Le(12000))) << name;
-      EXPECT_TRUE(stretchAt(map, 0) == seam) << name;
-      EXPECT_TRUE(stretchAt(map, lengthOf(map) - SEAM) == seam) << name;
+      EXPECT_TRUE(stretchAt(map, 0, length) == seam) << name;
+      EXPECT_TRUE(stretchAt(map, lengthOf(map) - length, length) == seam) << name;
     }
   }
 }
 
 TEST(CoursesTest, AHeroWhoseSprintEndsAnywhereHasAFloorOrAFloatBelowHim) {
   constexpr int LOWEST_SPRINTING_FEET = 350;
-  for (const std::string& name : classicChunks()) {
+  for (const std::string& name : rooftopChunks()) {
     const MapInfo map = mainPieceOf(name);
     int covered = 0;
     for (const MapObject& floor : objectsOf(map, {"road", "float"})) {
@@ -106,7 +122,7 @@ TEST(CoursesTest, EveryPassageLeadsOverAFloorAndBackToSafeGround) {
     const auto spans = [&](const MapObject& f) { return f.x <= from && f.right() >= to; };
     return std::ranges::any_of(objectsOf(map, {"road"}), spans);
   };
-  std::vector<std::string> names = classicChunks();
+  std::vector<std::string> names = rooftopChunks();
   std::erase_if(names, std::not_fn(isSplit));
   EXPECT_GE(names.size(), 3);
   for (const std::string& name : names) {
@@ -136,6 +152,18 @@ TEST(CoursesTest, TheClassicCourseUsesEveryGroupThatItActsOnAndNoOther) {
     }
   }
   EXPECT_EQ(used, known);
+}
+
+TEST(CoursesTest, EachPairOfTreasureChunksOutlastsTheClockWhenEveryDashIsTaken) {
+  constexpr int SCREEN = 1280, SPEED = 800, SECONDS = 30, GAIN_OF_A_DASH = 800;
+  for (const int group : {1, 2, 3}) {
+    int spare = -SPEED * SECONDS;
+    for (const std::string& name : chunksOf("jiangli", {{group, 2}})) {
+      const MapInfo map = mainPieceOf(name);
+      spare += lengthOf(map) - SCREEN - GAIN_OF_A_DASH * objectsOf(map, {"sprint1"}).size();
+    }
+    EXPECT_GT(spare, 0) << "group " << group;
+  }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::vector<std::vector<uint32_t>> stretchAt(const MapInfo& map, int left, int l
 
 TEST(CoursesTest, EveryChunkOfAModeBeginsAndEndsWithTheSameStretch) {
   for (const auto& [mode, length] :
- {std::pair{classicChunks(), SEAM}, {feverChunks(), SEAM}, {extremeChunks(), EXTREME_SEAM}}) {
+       {std::pair{classicChunks(), SEAM}, {feverChunks(), SEAM}, {extremeChunks(), EXTREME_SEAM}}) {
     const auto seam = stretchAt(mainPieceOf(mode.front()), 0, length);
     for (const std::string& name : mode) {
       const MapInfo map = mainPieceOf(name);

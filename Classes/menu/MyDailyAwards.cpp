@@ -55,6 +55,7 @@ constexpr int GIFT_EQUIP = 17;
 constexpr int PET_DAY = 4;
 constexpr int GIFT_PET = PET_CAT;
 constexpr std::string_view GIFT_PET_PICTURE = "pet_01.png";
+constexpr float GIFT_PET_SCALE = 1.5f;
 
 bool bringsGift(int day) {
   return (day == EQUIP_DAY && DataCompute::getEquipLv(GIFT_EQUIP) < 0) ||
@@ -82,7 +83,9 @@ void pay(int day, MyReward& popup) {
     popup.addReward(EQUIP_NAME[GIFT_EQUIP], getEquipIcon(GIFT_EQUIP), false, true);
   } else {
     DataCompute::setPetLv(GIFT_PET, 1);
-    popup.addReward(Sprite::createWithSpriteFrameName(GIFT_PET_PICTURE));
+    Sprite* picture = Sprite::createWithSpriteFrameName(GIFT_PET_PICTURE);
+    picture->setScale(GIFT_PET_SCALE);
+    popup.addReward(picture);
   }
 }
 

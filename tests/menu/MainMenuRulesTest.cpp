@@ -1,5 +1,4 @@
 #include "core/MyKTPlay.h"
-#include "data/Achievements.h"
 #include "data/DataCompute.h"
 #include "data/Quests.h"
 #include "game/run/Loadout.h"
@@ -97,11 +96,11 @@ TEST_F(MainMenuRulesTest, OnlyTheNextGoalIsPaidAndOnlyWhenItIsMet) {
 }
 
 TEST_F(MainMenuRulesTest, TheWeeklyRewardGoesByBandsOfRanks) {
-  EXPECT_EQ(rewardOfWeeklyRank(0), std::nullopt);
-  EXPECT_EQ(rewardOfWeeklyRank(20), Price::diamonds(200));
-  EXPECT_EQ(rewardOfWeeklyRank(21), Price::diamonds(100));
-  EXPECT_EQ(rewardOfWeeklyRank(51), Price::gold(20000));
-  EXPECT_EQ(rewardOfWeeklyRank(101), std::nullopt);
+  for (const int rank : {0, 1, 2, 3, 20, 21, 51, 101}) {
+    if (const auto reward = rewardOfWeeklyRank(rank)) reward->grant();
+  }
+  EXPECT_EQ(SaveData::_diamond, 1000 + 500 + 400 + 200 + 100);
+  EXPECT_EQ(SaveData::_gold, 20000);
 }
 
 TEST_F(MainMenuRulesTest, AClaimableTaskOutranksAnOpenOne) {

@@ -19,8 +19,11 @@ using namespace engine;
 class MainMenuTest : public testing::Test {
  protected:
   MainMenuTest() {
-    driver.run("include " SOURCE_DIR "/tests/journeys/saves/veteran.drive");
-    driver.run("include " SOURCE_DIR "/tests/journeys/steps/to_main_menu.drive");
+    driver.run("launch \n until InfoScene \n tap start \n until MyOpen");
+    SaveData::isHelp.fill(false);
+    SaveData::setIsAwardsReceived(true);
+    SaveData::setLastBonusTime("0");
+    driver.run("tap 3 \n until MyMainMenu");
   }
 
   static Node* scene() { return Director::get().getRunningScene(); }
@@ -61,16 +64,13 @@ TEST_F(MainMenuTest, AFullBoardOpensAtTheOwnRowAndScrollsToBothEnds) {
     expect visible emptyBoard == false
     expect text topList/0/other/4_999 == 4
     expect text topList/1/us/wanjiaming == 忍者5
-    shot /tmp/menu/t_full.png
     drag 1211 0 -400
     expect visible topList/0/gold == true
     expect visible topList/2/cuprum == true
-    shot /tmp/menu/t_top.png
     repeat 30
       drag 1211 0 380
     end
     expect text topList/4/other/4_999 == 100
-    shot /tmp/menu/t_end.png
   )");
 }
 
@@ -86,7 +86,6 @@ TEST_F(MainMenuTest, AMetGoalIsMarkedAndClaimedOnce) {
     expect text rewardPiece/10667 == 金币*1000
     tap 14619
     wait 0.5
-    shot /tmp/menu/t_goals.png
     tap Button_234_1
     tap 14619
     expect get gold == 3000
@@ -103,7 +102,6 @@ TEST_F(MainMenuTest, TheNicknameIsAskedForBeforeTheWeeklyRewardIsPaid) {
   SaveData::setIsTopReward(true);
   driver.run(R"(
     wait 0.1
-    shot /tmp/menu/t_nick.png
     tap 1394
     expect visible nicknameInput == true
     expect get diamond == 0
@@ -112,7 +110,6 @@ TEST_F(MainMenuTest, TheNicknameIsAskedForBeforeTheWeeklyRewardIsPaid) {
     tap 1394
     expect text 11451 == 第3名
     expect text 11456 == 钻石400个
-    shot /tmp/menu/t_weekly.png
     tap 4838
     expect visible jingdianpaihangjiangli == false
     expect get diamond == 400
@@ -141,7 +138,6 @@ TEST_F(MainMenuTest, TheFifthDayGivesAMissingCatAndShowsIt) {
   EXPECT_EQ(DataCompute::getPetLv(PET_CAT), 0);
   EXPECT_EQ(SaveData::_gold, 0);
   EXPECT_EQ(ui().get<Sprite>("portrait")->getSpriteFrame(), frames::named("pet_01.png"));
-  driver.run("wait 1\n shot /tmp/menu/t_cat.png");
 }
 
 TEST_F(MainMenuTest, OneLongFrameStillLeavesTheModeChoiceWhole) {
@@ -157,7 +153,6 @@ TEST_F(MainMenuTest, TheBannerPassesByTheClockAndLetsTouchesThrough) {
   auto* banner = dynamic_cast<notice::Banner*>(gamemenu::showOverlay(scene(), gamemenu::MENU_NOTICE));
   banner->setString("恭喜获得了黄金级装备");
   driver.run("wait 3");
-  driver.run("shot /tmp/menu/t_banner.png");
   EXPECT_NEAR(ui().get(23697)->getPositionX(), 680, 4);
   driver.run("tap 106 \n wait 4.75");
   EXPECT_LT(ui().get(23696)->getOpacity(), 255);
@@ -183,7 +178,6 @@ TEST_F(MainMenuTest, RewardsLineUpInOneOrTwoRowsAndTheirFireworksEnd) {
     }
     EXPECT_EQ(count, centres.size());
     EXPECT_EQ(ui::Layout(popup).isVisible("light"), count == 1);
-    if (count == 5) driver.run("wait 1\n shot /tmp/menu/t_five.png");
   }
   driver.run("wait 20");
   EXPECT_LE(popup->getChildren().size(), 5u);

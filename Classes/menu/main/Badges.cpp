@@ -2,6 +2,7 @@
 
 #include "data/SaveData.h"
 #include "engine/anim/Armature.h"
+#include "menu/MyEvent.h"
 #include "menu/main/BadgeRules.h"
 #include "menu/main/CompetitionRules.h"
 
@@ -42,7 +43,7 @@ void reloadReceiveIcon(const Layout& ui) {
   showShopBadge(ui, heroShopBadge(), HERO_UNLOCKABLE, TAG_HERO_HINT);
   showShopBadge(ui, petShopBadge(), PET_UNLOCKABLE, TAG_PET_HINT);
   ui.setVisible(TAG_EQUIPMENT, hasNewEquipment());
-  ui.setVisible(TAG_EVENTS, false);
+  ui.setVisible(TAG_EVENTS, MyEvent::isShowReceiveIcon());
   ui.setVisible(TAG_TICKET, SaveData::_ticket > 0);
   const bool hasGoal = isGoalClaimable(SaveData::_topReward);
   ui.setVisible(TAG_COMPETITION, hasGoal);

@@ -9,9 +9,9 @@
 #include "core/eff.h"
 #include "data/Competition.h"
 #include "data/SaveData.h"
-#include "menu/MyReward.h"
 #include "menu/main/Badges.h"
 #include "menu/main/CompetitionRules.h"
+#include "menu/shared/PayoutPopup.h"
 
 using namespace engine;
 
@@ -35,18 +35,15 @@ constexpr int TAG_WEEKLY_AMOUNT = 11456;
 constexpr int TAG_WEEKLY_CLOSE = 4838;
 constexpr int WEEKLY_Z = 5000;
 
-constexpr std::string_view GOLD_ICON = "ui_frame_11.png";
-constexpr std::string_view DIAMOND_ICON = "ui_frame_12.png";
-
 std::string ofTier(std::string_view name, int tier) {
   return fmt::format("{}{}", name, tier);
 }
 
-Node* weeklyPopup(int rank, Price reward) {
-  const bool isGold = reward.currency == CURRENCY_GOLD;
+Node* weeklyPopup(int rank, Payout reward) {
+  const bool isGold = reward.kind == Payout::GOLD;
   const auto popup = ui::Layout::load("ui/paihangjiangli.json");
   popup.setText(TAG_WEEKLY_RANK, fmt::format("第{}名", rank));
-  popup.setImage(TAG_WEEKLY_ICON, isGold ? GOLD_ICON : DIAMOND_ICON);
+  popup.setImage(TAG_WEEKLY_ICON, iconOf(reward));
   popup.setText(TAG_WEEKLY_AMOUNT, fmt::format("{}{}个", isGold ? "金币" : "钻石", reward.amount));
   bindButton(popup.get(TAG_WEEKLY_CLOSE), [root = popup.root()] { root->removeFromParent(); });
   return popup.root();
@@ -76,11 +73,9 @@ void CompetitionRewards::payWeeklyRank() {
   const int rank = MyKTPlay::getLastWeekRank();
   if (!SaveData::_isTopReward || rank < 0) return;
   SaveData::setIsTopReward(false);
-  const std::optional<Price> reward = rewardOfWeeklyRank(rank);
+  const std::optional<Payout> reward = rewardOfWeeklyRank(rank);
   if (!reward) return;
-  const int amount = static_cast<int>(reward->amount);
-  reward->currency == CURRENCY_GOLD ? SaveData::setGoldOffset(amount)
-                                    : SaveData::setDiamondOffset(amount);
+  reward->grant();
   _hub.screen.addChild(weeklyPopup(rank, *reward), WEEKLY_Z, "jingdianpaihangjiangli");
 }
 
@@ -101,9 +96,7 @@ void CompetitionRewards::showCompetitionReward() {
 
 void CompetitionRewards::claim(int tier) {
   if (claimGoal(tier)) {
-    MyReward::showOver(&_hub.screen)
-        ->addReward(fmt::format("金币*{}", COMPETITION_TIER_REWARD[tier]),
-                    Sprite::createWithSpriteFrameName(GOLD_ICON), false, true);
+    showPayout(&_hub.screen, Payout::gold(COMPETITION_TIER_REWARD[tier]), "*");
   }
   showCompetitionReward();
   reloadReceiveIcon(_hub.ui);

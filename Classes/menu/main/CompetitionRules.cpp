@@ -9,15 +9,15 @@ namespace {
 
 struct RankBand {
   int lastRank;
-  Price reward;
+  Payout reward;
 };
 
-constexpr std::array<RankBand, 6> WEEKLY_REWARDS{{{1, Price::diamonds(1000)},
-                                                  {2, Price::diamonds(500)},
-                                                  {3, Price::diamonds(400)},
-                                                  {20, Price::diamonds(200)},
-                                                  {50, Price::diamonds(100)},
-                                                  {100, Price::gold(20000)}}};
+constexpr std::array<RankBand, 6> WEEKLY_REWARDS{{{1, Payout::diamonds(1000)},
+                                                  {2, Payout::diamonds(500)},
+                                                  {3, Payout::diamonds(400)},
+                                                  {20, Payout::diamonds(200)},
+                                                  {50, Payout::diamonds(100)},
+                                                  {100, Payout::gold(20000)}}};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ bool claimGoal(int tier) {
   return true;
 }
 
-std::optional<Price> rewardOfWeeklyRank(int rank) {
+std::optional<Payout> rewardOfWeeklyRank(int rank) {
   if (rank < 1) return std::nullopt;
   for (const RankBand& band : WEEKLY_REWARDS) {
     if (rank <= band.lastRank) return band.reward;

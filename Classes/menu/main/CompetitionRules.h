@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/Price.h"
+#include "menu/shared/Payout.h"
 
 // What the competition pays: for the day's goals, and for last week's rank.
 namespace mainmenu {
@@ -16,6 +16,6 @@ bool isGoalClaimable(int tier);
 // Pays the goal if it is claimable, and answers whether it was.
 bool claimGoal(int tier);
 
-std::optional<Price> rewardOfWeeklyRank(int rank);
+std::optional<Payout> rewardOfWeeklyRank(int rank);
 
 }  // namespace mainmenu

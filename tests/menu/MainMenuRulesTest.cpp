@@ -72,9 +72,9 @@ TEST(BoardWindowTest, ADragMovesByRowsAndStopsAtBothEnds) {
     float drag;
     BoardWindow to;
   };
-  for (const Case& c : {Case{{3, 8}, -200, {0, 8, 85}}, Case{{3, 8}, -900, {0, 8, 0}},
-                        Case{{0, 8}, 100, {1, 8, 5}}, Case{{0, 8}, 900, {3, 8, 95}},
-                        Case{{0, 4}, 50, {0, 4, 0}}}) {
+  for (const Case& c :
+       {Case{{3, 8}, -200, {0, 8, 85}}, Case{{3, 8}, -900, {0, 8, 0}}, Case{{0, 8}, 100, {1, 8, 5}},
+        Case{{0, 8}, 900, {3, 8, 95}}, Case{{0, 4}, 50, {0, 4, 0}}}) {
     BoardWindow window = c.from;
     window.drag(c.drag);
     EXPECT_EQ(window, c.to) << c.drag;

@@ -117,6 +117,26 @@ TEST_F(MainMenuTest, TheNicknameIsAskedForBeforeTheWeeklyRewardIsPaid) {
   EXPECT_EQ(ranking.newNickname, "疾风");
 }
 
+TEST_F(MainMenuTest, TheTutorialComesBeforeAnyExtremeRun) {
+  driver.run("tap 109 \n wait 0.5 \n tap 4953 \n until Playing_03");
+  EXPECT_EQ(DataCompute::getHeartCount(), 9);
+}
+
+TEST_F(MainMenuTest, TheFifthRunBringsAFreeScrollOnTheClassicPanel) {
+  SaveData::setIsHelp_11(true);
+  SaveData::setPlayCount(5);
+  driver.run(R"(
+    open 11
+    wait 0.5
+    expect visible help == false
+    open 10
+    wait 0.5
+    tap 28622
+    expect text 25594 == 点石成金
+    expect get shenMiJuanZhouType == 18
+  )");
+}
+
 TEST_F(MainMenuTest, TwoPressesInOneFrameSpendOneHeart) {
   driver.run("tap 106 \n wait 0.5");
   pressTwiceInOneFrame(4953);
@@ -150,7 +170,8 @@ TEST_F(MainMenuTest, OneLongFrameStillLeavesTheModeChoiceWhole) {
 }
 
 TEST_F(MainMenuTest, TheBannerPassesByTheClockAndLetsTouchesThrough) {
-  auto* banner = dynamic_cast<notice::Banner*>(gamemenu::showOverlay(scene(), gamemenu::MENU_NOTICE));
+  auto* banner =
+      dynamic_cast<notice::Banner*>(gamemenu::showOverlay(scene(), gamemenu::MENU_NOTICE));
   banner->setString("恭喜获得了黄金级装备");
   driver.run("wait 3");
   EXPECT_NEAR(ui().get(23697)->getPositionX(), 680, 4);
@@ -168,7 +189,8 @@ TEST_F(MainMenuTest, RewardsLineUpInOneOrTwoRowsAndTheirFireworksEnd) {
   MyReward* popup = MyReward::showOver(scene());
   for (const auto& centres : batches) {
     for (size_t i = 0; i < centres.size(); ++i) {
-      popup->addReward("金币", Sprite::createWithSpriteFrameName("money_50_00.png"), i == 1, i == 0);
+      popup->addReward("金币", Sprite::createWithSpriteFrameName("money_50_00.png"), i == 1,
+                       i == 0);
     }
     size_t count = 0;
     for (const auto& frame : popup->getChildByName("ui")->getChildren()) {

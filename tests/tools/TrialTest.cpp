@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/base/Files.h"
-#include "game/run/RunRules.h"
+#include "tests/game/run/RunTest.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -32,7 +32,7 @@ Deals dealsOf(const run::RunRules& rules, const std::function<Speeds(int)>& spee
   return deals;
 }
 
-class TrialTest : public testing::Test {
+class TrialTest : public RunTest {
  protected:
   TrialTest() { driver.run("launch"); }
 
@@ -49,6 +49,30 @@ class TrialTest : public testing::Test {
 
   drive::Driver driver;
 };
+
+TEST_F(TrialTest, TellsAFairChunkFromAnUnfairOne) {
+  constexpr int LENGTH = 5000, EDGE = 1500;
+  const auto gap = [](int width) {
+    return Things{{"road", 0, 0, EDGE, GROUND}, {"road", EDGE + width, 0, LENGTH, GROUND}};
+  };
+  Things barredGap = gap(900), spikeBed{FLOOR}, dartCurtain{FLOOR};
+  barredGap.push_back({"rope", EDGE + 300, 600, 300, 30});
+  for (int i = 0; i < 20; ++i) spikeBed.push_back({"traps1", EDGE + 40 * i, GROUND});
+  for (int i = 0; i < 5; ++i) dartCurtain.push_back({"darts", EDGE, GROUND + 100 * i});
+
+  const std::pair<Things, std::string> CASES[] = {
+      {gap(500), "clear"},
+      {gap(680), "close call at cell"},
+      {gap(900), "fallen at cell"},
+      {barredGap, "clear"},
+      {spikeBed, "hurt at cell"},
+      {dartCurtain, "hurt at cell"},
+      {{FLOOR, {"road2", EDGE, 0, 300, 600}}, "stopped at cell 49"}};
+  for (const auto& [things, verdict] : CASES) {
+    const std::string chunk = writeChunk("case", things, LENGTH);
+    EXPECT_THAT(crossChunk(driver, {chunk, 560}), testing::StartsWith(verdict));
+  }
+}
 
 TEST_F(TrialTest, EveryClassicChunkCanBeCrossedAtTheSpeedsItIsDealtAt) {
   const run::RunRules rules = run::classicRules();

@@ -36,9 +36,11 @@ bool isSprinting(const MyHero& hero) {
 
 }  // namespace
 
+// A swing goes on, so that a script may stop anywhere for a picture and then play on.
 Autopilot::~Autopilot() {
+  const run::RunScene* scene = run::RunScene::running();
   lift(TAPPING);
-  lift(HOLDING);
+  if (!scene || !scene->world().hook.rope()) lift(HOLDING);
 }
 
 void Autopilot::touch() {

@@ -10,7 +10,7 @@ namespace drive {
 
 // Plays whichever run is on stage, with touches on the HUD alone. It plans some seconds ahead, and
 // again when the plan runs short or the run departs from it. It closes help pages, but leaves a
-// pause and the offers after a death to its caller. Its fingers lift when it is destroyed.
+// pause and the offers after a death to its caller.
 class Autopilot {
  public:
   explicit Autopilot(Driver& driver) : _driver(driver) {}

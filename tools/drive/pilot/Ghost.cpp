@@ -274,7 +274,7 @@ void Ghost::meetBlocks(Frame& frame) {
 }
 
 bool Ghost::isHit(const Moment& moment) const {
-  if (_isGiant || _isHidden) return false;
+  if (_isGiant || _isHidden || moment.isImmune) return false;
   for (const Box& spike : near(moment).spikes) {
     if (run::boxesOverlap(_box, onScreen(spike, moment.mapX))) return true;
   }

@@ -99,12 +99,13 @@ Outlook::Outlook(const run::World& world, int frames, int margin)
   _moments.resize(std::clamp<float>(ahead / stride, 0, frames) + 2 * margin);
 
   float mapX = course.mapX() + margin * stride;
-  float giantLeft = world.powerUps.giantSecondsLeft() + margin * FRAME_SECONDS;
+  float seconds = -margin * FRAME_SECONDS;
   for (Moment& moment : _moments) {
     moment.mapXBefore = mapX;
     moment.mapX = mapX -= stride;
-    moment.isGiant = world.stage.hero.giant && giantLeft >= 0;
-    giantLeft -= FRAME_SECONDS;
+    moment.isGiant = world.stage.hero.giant && seconds <= world.powerUps.giantSecondsLeft();
+    seconds += FRAME_SECONDS;
+    moment.isImmune = seconds < world.stage.hero.hurtTime;
   }
   survey(course.curMap(), 0);
   if (hasBackPiece) survey(*course.curBackMap(), 1);

@@ -33,6 +33,7 @@ struct Moment {
   float mapXBefore = 0;
   float mapX = 0;
   bool isGiant = false;
+  bool isImmune = false;
   std::array<Surroundings, 2> pieces;  // the one that the hero is on now, and the other
   std::vector<run::Box> darts;         // on the screen
 };

@@ -18,10 +18,10 @@ struct PlanStep {
 using Plan = std::deque<PlanStep>;
 
 inline constexpr int PLAN_FRAMES = 270;
+inline constexpr int SLACK_FRAMES = 3;
 
 // The richest way over the course that also works when every press is `SLACK_FRAMES` early, or as
 // much late. Failing that, the one with the least risk; failing that, with the least harm.
-inline constexpr int SLACK_FRAMES = 3;
 Plan planRun(const run::World& world, int framesSincePress);
 
 // The dragon's richest way through the sky.

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int TURN_FRAMES = 9;
 constexpr float PRESS_COST = 0.3f;
+constexpr float COST_PER_PX_OFF_CENTRE = 0.0005f;  // of a turn, so that an idle dragon stays in view
 constexpr float HEIGHT_GRAIN = 24;
 constexpr float SPEED_GRAIN = 100;
 
@@ -31,7 +32,7 @@ struct FlightModel {
       dragon.step(std::exchange(move, Move::None));
       gain += outlook[frame].pieces.front().worthAt(dragon.position.y, reach);
     }
-    return gain;
+    return gain - std::abs(dragon.position.y - SCREEN_RECT.midY()) * COST_PER_PX_OFF_CENTRE;
   }
 
   Likeness likeness(const Dragon& dragon) const {

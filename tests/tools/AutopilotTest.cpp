@@ -17,9 +17,7 @@ using testing::Le;
 
 class AutopilotTest : public testing::Test {
  protected:
-  AutopilotTest() {
-    driver.run("install \n launch");
-  }
+  AutopilotTest() { driver.run("install \n launch"); }
 
   const run::World& startRun(std::string_view lines, int seed = 1) {
     engine::seedRandom(seed);
@@ -32,7 +30,8 @@ class AutopilotTest : public testing::Test {
   void playUntil(const std::function<bool()>& isDone) {
     drive::Autopilot pilot(driver);
     for (int left = drive::Driver::framesIn(300); !isDone(); --left) {
-      ASSERT_TRUE(left > 0 && !scene->world().stage.isDead) << scene->world().tally.distance << " m";
+      ASSERT_TRUE(left > 0 && !scene->world().stage.isDead)
+          << scene->world().tally.distance << " m";
       pilot.touch();
       driver.step();
     }

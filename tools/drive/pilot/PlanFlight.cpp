@@ -6,7 +6,8 @@ namespace {
 
 constexpr int TURN_FRAMES = 9;
 constexpr float PRESS_COST = 0.3f;
-constexpr float COST_PER_PX_OFF_CENTRE = 0.0005f;  // of a turn, so that an idle dragon stays in view
+constexpr float COST_PER_PX_OFF_CENTRE =
+    0.0005f;  // of a turn, so that an idle dragon stays in view
 constexpr float HEIGHT_GRAIN = 24;
 constexpr float SPEED_GRAIN = 100;
 

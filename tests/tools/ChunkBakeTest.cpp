@@ -75,6 +75,12 @@ TEST_F(ChunkBakeTest, ATrailFollowsTheJumpAndStaysOutOfTheSeams) {
   EXPECT_NEAR(highest.y + 20, 180 + 50 + 149, 12);
   EXPECT_GE(coins.front().x, 10 * 30);
   EXPECT_LE(coins.back().right(), 56 * 30);
+
+  const MapInfo arc =
+      compile("speed 560\nhouse 20 6\n  trail none air=gold\ngap 6 jump\nhouse 20 6\n");
+  const std::vector<MapObject> inAir = objectsOf(arc, "gold");
+  ASSERT_GT(inAir.size(), 5);
+  EXPECT_LT(inAir.back().x - inAir.front().x, 340) << "the length of the jump";
 }
 
 TEST_F(ChunkBakeTest, APassageSplitsTheChunkAndItsRemovalJoinsItAgain) {

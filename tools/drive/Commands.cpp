@@ -195,6 +195,13 @@ void await(Driver& driver, Words operands) {
   if (!driver.stepUntil(holds, DEFAULT_PATIENCE_SECONDS)) expect(driver, operands);
 }
 
+void playUntil(Driver& driver, Words operands) {
+  constexpr double PATIENCE_SECONDS = 300;
+  const Comparison comparison(operands);
+  autoplay(driver, PATIENCE_SECONDS, [&] { return comparison.holds(comparison.ask(driver)); });
+  expect(driver, operands);
+}
+
 // --- The table ---
 
 using Act = void (*)(Driver&, Words operands);
@@ -242,6 +249,7 @@ const Command COMMANDS[] = {
     {"cross", "CHUNK SPEED [doors]", cross},
     {"expect", "QUESTION... OPERATOR VALUE...", expect},
     {"await", "QUESTION... OPERATOR VALUE...", await},
+    {"playuntil", "QUESTION... OPERATOR VALUE...", playUntil},
 };
 
 }  // namespace

@@ -135,12 +135,13 @@ void Autopilot::lift(const std::string& finger) {
   if (_driver.isHeld(finger)) _driver.lift(finger);
 }
 
-void autoplay(Driver& driver, double seconds) {
+void autoplay(Driver& driver, double seconds, const std::function<bool()>& isDone) {
   const engine::Handle<run::RunScene> scene = run::RunScene::running();
   if (!scene) throw Failure("there is no run in " + sceneClass());
   Autopilot pilot(driver);
   for (int left = Driver::framesIn(seconds); left > 0 && run::RunScene::running() == scene;
        --left) {
+    if (isDone && isDone()) return;
     pilot.touch();
     driver.step();
   }

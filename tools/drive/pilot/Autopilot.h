@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/run/RunScene.h"
@@ -54,7 +55,7 @@ class Autopilot {
   float _lastMapX = 0;
 };
 
-// Plays for that long, or until the run's scene is left.
-void autoplay(Driver& driver, double seconds);
+// Plays for that long, or until the run's scene is left or `isDone` says so.
+void autoplay(Driver& driver, double seconds, const std::function<bool()>& isDone = {});
 
 }  // namespace drive

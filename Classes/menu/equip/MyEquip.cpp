@@ -46,10 +46,7 @@ void MyEquip::reinit(int menuType, std::function<void()> callback) {
   closeOpenEquipBar();
   reloadEquips();
   _grid.scrollTo(0);
-  if (SaveData::_isHelp_08) {
-    gamemenu::showOverlay(
-        this, gamemenu::MENU_HELP_08, [this] { _pendingInfo = LESSON_EQUIP; }, HELP);
-  }
+  offerLesson();
   update(0);
   scheduleUpdate();
 }
@@ -163,9 +160,25 @@ void MyEquip::servePendingInfo() {
   }
 }
 
+// A lesson that the player left goes on where it broke off: the daily awards wait for its end.
+void MyEquip::offerLesson() {
+  const auto showPiece = [this] { _pendingInfo = LESSON_EQUIP; };
+  if (SaveData::_isHelp_08) {
+    gamemenu::showOverlay(this, gamemenu::MENU_HELP_08, showPiece, HELP);
+  } else if (SaveData::_isHelp_09) {
+    showPiece();
+  } else if (SaveData::_isHelp_10) {
+    showWayOut();
+  }
+}
+
 void MyEquip::finishLesson() {
   closeEquipInfo();
   wear(0, LESSON_EQUIP);
+  showWayOut();
+}
+
+void MyEquip::showWayOut() {
   gamemenu::showOverlay(this, gamemenu::MENU_HELP_10, [this] {
     if (const auto back = _back) back();
     gamemenu::popScene();

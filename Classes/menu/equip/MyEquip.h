@@ -36,7 +36,9 @@ class MyEquip : public vq::VqScene {
   void showWornPiece(engine::Node* frame, int slot) const;
 
   void servePendingInfo();
+  void offerLesson();
   void finishLesson();
+  void showWayOut();
 
   // --- Slots ---
 

@@ -87,6 +87,11 @@ Node* Director::frontmost() const {
   return _dialog ? _dialog.get() : _running.get();
 }
 
+Node* Director::inputRoot() const {
+  const bool isLeaving = _fade || (!_stack.empty() && _stack.back() != _running);
+  return isLeaving && !_dialog ? nullptr : frontmost();
+}
+
 void Director::end() {
   isEndRequested = true;
 }

@@ -70,8 +70,8 @@ class Director {
   // The dialog if there is one, else the running scene.
   Node* frontmost() const;
 
-  // The same, but null during a fade.
-  Node* inputRoot() const { return _fade && !_dialog ? nullptr : frontmost(); }
+  // The same, but null while the scene is on its way out, so that it cannot be left twice.
+  Node* inputRoot() const;
 
   // Takes everything off the stage and the stack, and returns to the first state.
   void reset();

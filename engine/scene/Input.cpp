@@ -107,12 +107,12 @@ void Input::begin(Held held, Node* target) {
   deliver(held, TouchPhase::Began);
 }
 
-// A node that has left the stage hears no more; one that was paused or disabled only hears that
-// the touch is over.
+// A node that has left the stage hears no more; one that was paused or disabled, or whose scene
+// is leaving, only hears that the touch is over.
 void Input::deliver(const Held& held, TouchPhase phase) {
   Node& target = *held.target;
   if (target._exitCount != held.targetExitCount) return;
-  if (takesTouches(target)) {
+  if (takesTouches(target) && Director::get().inputRoot()) {
     target.onTouch(phase, held.touch);
   } else if (phase != TouchPhase::Moved) {
     target.onTouch(TouchPhase::Cancelled, held.touch);

@@ -36,6 +36,15 @@ struct InputTest : StageTest {
   }
 };
 
+TEST_F(InputTest, ASceneThatIsLeavingCompletesNoMorePresses) {
+  const auto pad = addPad(LEFT);
+  input.touchDown(0, LEFT);
+  director.pushScene(Scene::create());
+  input.touchUp(0, LEFT);
+  input.touchDown(0, LEFT);
+  EXPECT_THAT(pad->phases, ElementsAre(Began, Cancelled));
+}
+
 TEST_F(InputTest, TheTopmostVisibleActiveNodeTakesATouch) {
   const auto bottom = addPad(LEFT);
   const auto under = addPad(LEFT, -1, bottom);

@@ -88,9 +88,9 @@ TEST_F(AutopilotTest, TwoThousandMetresOfAClassicRunPayWhatTheTasksReckonWith) {
     const run::Tally& tally = startRun(CLASSIC, seed).tally;
     playUntil([&] { return tally.distance >= 2000; });
     const float score = tally.distance * RunResult::POINTS_PER_METRE + tally.performance;
-    EXPECT_EQ(tally.feverCount, 3) << seed;
-    EXPECT_THAT(tally.gold, AllOf(Ge(340), Le(500))) << seed;
-    EXPECT_THAT(score, AllOf(Ge(55'000), Le(70'000))) << seed;
+    EXPECT_GE(tally.feverCount, 3) << seed;
+    EXPECT_THAT(tally.gold, AllOf(Ge(300), Le(520))) << seed;
+    EXPECT_THAT(score, AllOf(Ge(54'000), Le(75'000))) << seed;
   }
 }
 

@@ -1,5 +1,7 @@
 // The events tab of the newcomer's two gifts. An action is a `gift::Day`.
 
+#include <fmt/core.h>
+
 #include "core/eff.h"
 #include "data/SaveData.h"
 #include "menu/MyEvent.h"
@@ -16,10 +18,18 @@ constexpr std::string_view FIRST_MISSED_MARK = "missed";
 constexpr int SECOND_BUTTON = 51340;
 constexpr int SECOND_NOT_YET = 79094;
 
+void showAmounts(const engine::ui::Layout& panel, gift::Day day) {
+  const engine::ui::Layout card = panel.sub(fmt::format("gift_{}", static_cast<int>(day)));
+  for (int i = 0; const Payout& payout : gift::contentsOf(day)) {
+    card.setText(fmt::format("amount_{}", i++), fmt::format("x{}", payout.amount));
+  }
+}
+
 }  // namespace
 
 void MyEvent::initGift() {
   const engine::ui::Layout panel = layoutOf(TAB_GIFT);
+  for (const gift::Day day : {gift::FIRST, gift::SECOND}) showAmounts(panel, day);
   bindAction(panel.get(FIRST_BUTTON), gift::FIRST);
   bindAction(panel.get(SECOND_BUTTON), gift::SECOND);
 }

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
+#include "tests/support/LogCapture.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+class EventScreenTest : public testing::Test {
+ protected:
+  EventScreenTest() {
+    driver.run("install \n set diamond int 1000 \n set isHelp_01 bool false");
+    driver.run("launch \n until InfoScene \n tap start \n until MyOpen \n open 7");
+    driver.run("until MyMainMenu \n tap 48419 \n until MyEvent");
+  }
+
+  // Within the frame, as one of several fingers.
+  void tapAtOnce(int tag) {
+    const engine::Node* button = engine::ui::Layout(director.getRunningScene()).get(tag);
+    driver.press("finger", button->convertToWorldSpace({20, 20}));
+    driver.lift("finger");
+  }
+
+  drive::Driver driver;
+  engine::Director& director = engine::Director::get();
+};
+
+TEST_F(EventScreenTest, TwoBoxesPressedInOneFrameCostOnlyWhatIsHandedOver) {
+  driver.run("tap Image_19_3/Button_20");
+  tapAtOnce(81093);
+  tapAtOnce(55797);
+  driver.run("wait 0.1 \n expect get diamond == 612 \n expect get achievement_38 == 1");
+}
+
+TEST_F(EventScreenTest, AGoButtonLeavesNoSecondMainMenuUnderTheFirst) {
+  driver.run("tap Image_19_6/Button_20 \n tap Button_46_0 \n until MyMainMenu");
+  const LogCapture log;
+  director.popScene();
+  EXPECT_THAT(log.errors, testing::ElementsAre("there is no scene to go back to"));
+}
+
+}  // namespace

@@ -1,8 +1,7 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
-#include "tests/support/LogCapture.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -10,7 +9,8 @@ namespace {
 class EventScreenTest : public testing::Test {
  protected:
   EventScreenTest() {
-    driver.run("install \n set diamond int 1000 \n set isHelp_01 bool false");
+    driver.run("install \n set isTeaching bool true \n set diamond int 1000");
+    driver.run("set isHelp_01 bool false \n set isHelp_07 bool false");
     driver.run("launch \n until InfoScene \n tap start \n until MyOpen \n open 7");
     driver.run("until MyMainMenu \n tap 48419 \n until MyEvent");
   }
@@ -35,9 +35,8 @@ TEST_F(EventScreenTest, TwoBoxesPressedInOneFrameCostOnlyWhatIsHandedOver) {
 
 TEST_F(EventScreenTest, AGoButtonLeavesNoSecondMainMenuUnderTheFirst) {
   driver.run("tap Image_19_6/Button_20 \n tap Button_46_0 \n until MyMainMenu");
-  const LogCapture log;
   director.popScene();
-  EXPECT_THAT(log.errors, testing::ElementsAre("there is no scene to go back to"));
+  driver.run("wait 0.1 \n expect scene == InfoScene");  // the bottom of the stack
 }
 
 }  // namespace

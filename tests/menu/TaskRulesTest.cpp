@@ -34,10 +34,14 @@ void expectStrictOrder(const std::vector<Item>& items, Before before) {
 }
 
 TEST_F(TaskRulesTest, DailyTasksGoClaimableThenByShareThenClaimed) {
-  const std::vector<s_questInfo> tasks = {
-      {3, TWO_DRAWS, TASK_CLAIMABLE}, {5, TWO_DRAWS, TASK_CLAIMABLE}, {4, FOUR_DRAWS, 3},
-      {1, TWO_DRAWS, 1},              {2, FOUR_DRAWS, 2},             {0, TWO_DRAWS, 0},
-      {0, TWO_DRAWS, TASK_CLAIMED},   {1, TWO_DRAWS, TASK_CLAIMED}};
+  const std::vector<s_questInfo> tasks = {{3, TWO_DRAWS, TASK_CLAIMABLE},
+                                          {5, TWO_DRAWS, TASK_CLAIMABLE},
+                                          {4, FOUR_DRAWS, 3},
+                                          {1, TWO_DRAWS, 1},
+                                          {2, FOUR_DRAWS, 2},
+                                          {0, TWO_DRAWS, 0},
+                                          {0, TWO_DRAWS, TASK_CLAIMED},
+                                          {1, TWO_DRAWS, TASK_CLAIMED}};
   expectStrictOrder(tasks, quests::taskSlotBefore);
 }
 

@@ -27,6 +27,16 @@ class Likeness {
   uint64_t _hash = 0;
 };
 
+// A chain of bars opens many thousands of ways, of which the richest are enough.
+inline constexpr size_t MOST_WAYS = 300;
+
+template <class Way>
+void dropPoorest(std::vector<Way>& ways) {
+  if (ways.size() <= MOST_WAYS) return;
+  std::ranges::nth_element(ways, ways.begin() + MOST_WAYS, std::greater{}, &Way::worth);
+  ways.erase(ways.begin() + MOST_WAYS, ways.end());
+}
+
 // Finds the most rewarding moves, one for each turn; fewer if no way lasts that long. It goes
 // through all ways side by side, and keeps the best of those that have become alike. A model has
 //
@@ -67,6 +77,7 @@ std::vector<Move> searchMoves(const Model& model, const State& start, int turns)
   for (int turn = 0; turn < turns; ++turn) {
     for (const Way& way : ways) extend(way, turn);
     if (longer.empty()) break;
+    dropPoorest(longer);
     ways.swap(longer);
     longer.clear();
     slots.clear();

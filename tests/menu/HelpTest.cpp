@@ -47,6 +47,28 @@ TEST_F(HelpTest, APageClosesOnlyWhereItPointsAndClearsOnlyItsOwnFlag) {
   EXPECT_TRUE(SaveData::_isHelp_02 && SaveData::_isHelp_03 && SaveData::_isHelp_07);
 }
 
+TEST_F(HelpTest, EachSpotlightLiesOverTheWidgetThatItStandsFor) {
+  struct Case {
+    int page;
+    const char* screen;
+    engine::ui::WidgetId widget;
+  };
+  constexpr const char *MENU = "ui/ui_main_menu.json", *DRAW = "ui/draw.json",
+                       *EQUIP = "ui/ui_iteams.json", *HUD = "ui/game_ui_1.json";
+  constexpr Case CASES[] = {{1, MENU, 106},   {2, MENU, 4953},  {4, MENU, 29},
+                            {5, DRAW, 10636}, {6, DRAW, 14398}, {7, MENU, 46},
+                            {9, EQUIP, 357},  {10, EQUIP, 274}, {11, MENU, "Image_85_0"},
+                            {12, HUD, 14733}, {13, HUD, 14737}};
+  const auto centreOf = [](const Node* node) {
+    return node->convertToWorldSpace(node->getContentSize().centre());
+  };
+  for (const auto& [page, screen, widget] : CASES) {
+    open(MENU_HELP_01 + page - 1);
+    const engine::Vec2 place = centreOf(engine::ui::Layout::load(screen).get(widget));
+    EXPECT_LT(centreOf(input.targetAt(place)).distanceTo(place), 10) << "page " << page;
+  }
+}
+
 TEST_F(HelpTest, ANumberOutsideThePagesIsAnErrorAndShowsNothing) {
   open(MENU_HELP_05);
   const LogCapture log;

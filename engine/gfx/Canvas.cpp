@@ -1,5 +1,6 @@
 #include "engine/gfx/Canvas.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -86,6 +87,10 @@ int Canvas::pixelHeight() const {
 
 void Canvas::present() {
   SDL_GL_SwapWindow(window());
+}
+
+void Canvas::finish() {
+  glFinish();
 }
 
 }  // namespace engine

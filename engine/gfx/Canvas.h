@@ -31,6 +31,9 @@ class Canvas {
   // Shows what has been drawn.
   void present();
 
+  // Waits until all that has been submitted is drawn.
+  void finish();
+
  private:
   struct Video {
     Video();

@@ -5,15 +5,14 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/base/Clock.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/ScratchFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using drive::Failure;
 using drive::Script;
 
@@ -37,7 +36,7 @@ std::vector<Script> splitIntoLives(const Script& script) {
   return lives;
 }
 
-int report(const Failure& failure) {
+int report(const std::runtime_error& failure) {
   fmt::print(stderr, "{}\n", failure.what());
   return EXIT_FAILURE;
 }
@@ -73,16 +72,12 @@ int liveApart(const Script& script, drive::Options& options) {
 
 // The game's state is process-wide, so only a new process restarts it truly.
 int liveInTurn(const std::vector<Script>& lives, drive::Options options) {
-  const bool needsSave = options.save.empty();
-  if (needsSave) {
-    options.save = fs::temp_directory_path() / "drive-XXXXXX";
-    if (!mkdtemp(options.save.data())) throw Failure("cannot make " + options.save);
-  }
+  const drive::ScratchFolder scratch;
+  if (options.save.empty()) options.save = scratch.path();
   int status = EXIT_SUCCESS;
   for (const Script& life : lives) {
     if (status == EXIT_SUCCESS) status = liveApart(life, options);
   }
-  if (needsSave) fs::remove_all(options.save);
   return status;
 }
 
@@ -106,7 +101,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<Script> lives = splitIntoLives(load(file));
     return lives.size() == 1 ? live(lives.front(), options) : liveInTurn(lives, options);
-  } catch (const Failure& failure) {
+  } catch (const std::runtime_error& failure) {
     return report(failure);
   }
 }

@@ -1,0 +1,91 @@
+#include "tools/bench/Report.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace bench {
+namespace {
+
+struct Figure {
+  std::string_view key;
+  double value;
+  double target;
+};
+
+double frameLayers(const Row& row) {
+  return row.frames.median() / row.layers.median();
+}
+
+double logicLayers(const Row& row) {
+  return row.logic.quantile(0.99) / row.layers.median();
+}
+
+double switchRatio(const Row& row) {
+  return row.switches.most() / row.frames.median();
+}
+
+double drawCalls(const Row& row) {
+  return row.drawCalls.most();
+}
+
+enum class Among { AllRows, Runs };
+
+double worst(const Report& report, double (*figureOf)(const Row&), Among among) {
+  Samples figures;
+  for (const Row& row : report.rows) {
+    if (row.isRun || among == Among::AllRows) figures.add(figureOf(row));
+  }
+  return figures.most();
+}
+
+double growthRatio(const Minute& early, const Minute& late) {
+  return std::max(late.logic.median() / early.logic.median(),
+                  late.nodes.mean() / early.nodes.mean());
+}
+
+std::array<Figure, 6> figuresOf(const Report& report) {
+  return {{{"frame_layers", worst(report, frameLayers, Among::AllRows), 6},
+           {"logic_p99_layers", worst(report, logicLayers, Among::Runs), 0.5},
+           {"switch_ratio", worst(report, switchRatio, Among::Runs), 2},
+           {"draw_calls", worst(report, drawCalls, Among::Runs), 40},
+           {"memory_ratio", report.gameMegabytes / report.windowMegabytes, 2},
+           {"growth_ratio", growthRatio(report.early, report.late), 1.2}}};
+}
+
+void printRow(const Row& row) {
+  fmt::print("{:<22}{:>7}{:>10.2f}{:>10.2f}{:>8.2f}{:>7}", row.name, row.frames.count(),
+             row.layers.median(), row.frames.median(), frameLayers(row), drawCalls(row));
+  if (row.isRun) fmt::print("{:>11.2f}", logicLayers(row));
+  if (row.switches.count() > 0) {
+    fmt::print("{:>8.2f} of {}", switchRatio(row), row.switches.count());
+  }
+  fmt::print("\n");
+}
+
+}  // namespace
+
+void printTable(const Report& report) {
+  fmt::print("{:<22}{:>7}{:>10}{:>10}{:>8}{:>7}{:>11}{:>14}\n", "", "frames", "layer ms",
+             "frame ms", "layers", "calls", "logic p99", "worst switch");
+  for (const Row& row : report.rows) printRow(row);
+  fmt::print("\npeak memory: {:.0f} MB, and {:.0f} MB for the window alone\n", report.gameMegabytes,
+             report.windowMegabytes);
+  fmt::print("long run: logic from {:.4f} to {:.4f} ms, live nodes from {:.0f} to {:.0f}\n\n",
+             report.early.logic.median(), report.late.logic.median(), report.early.nodes.mean(),
+             report.late.nodes.mean());
+  for (const auto& [key, value, target] : figuresOf(report)) {
+    fmt::print("{:<18}{:>6.3g}  at most {:<5}{}\n", key, value, target,
+               value <= target ? "met" : "MISSED");
+  }
+}
+
+void printJson(const Report& report) {
+  std::vector<std::string> members;
+  for (const Figure& figure : figuresOf(report)) {
+    members.push_back(fmt::format(R"("{}": {:.4g})", figure.key, figure.value));
+  }
+  fmt::print("{{{}}}\n", fmt::join(members, ", "));
+}
+
+}  // namespace bench

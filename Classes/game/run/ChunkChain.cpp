@@ -86,9 +86,11 @@ ChunkChain::Chunk ChunkChain::open(const std::string& name) const {
 
 bool ChunkChain::finishBuilding(const Chunk& chunk) {
   for (MyMap* piece : piecesOf(chunk)) {
-    if (piece) piece->finishLoading();
+    if (!piece) continue;
+    piece->finishLoading();
+    if (piece->isBroken()) _hasRunOut = true;
   }
-  if (!chunk.main || chunk.main->isBroken()) _hasRunOut = true;
+  if (!chunk.main) _hasRunOut = true;
   return !_hasRunOut;
 }
 

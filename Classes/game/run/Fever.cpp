@@ -64,6 +64,7 @@ void Fever::beginEnd() {
 void Fever::switchOn() {
   setFlying(true);
   _stage.course.addBonusMap();
+  _world.passages.bringHeroBack();
   ++_world.tally.feverCount;
   task::setGrowTaskProgress(GROW_FEVERS, 1);
   _stage.backdrop.drawCourseBackground();

@@ -38,6 +38,12 @@ void Passages::passEventPoints() {
   }
 }
 
+void Passages::bringHeroBack() {
+  if (!_stage.hero.small && !_stage.hero.disappeared) return;
+  vanish(false);
+  _stage.hero.setDisappear(false);
+}
+
 void Passages::reappear(const MapObject& point) {
   MyHero& hero = _stage.hero;
   if (!hero.disappeared) return;

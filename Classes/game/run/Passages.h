@@ -15,6 +15,9 @@ class Passages {
 
   void passEventPoints();
 
+  // For a hero whose chunk is taken away, with the points that would have brought it back.
+  void bringHeroBack();
+
  private:
   void reappear(const engine::MapObject& point);
   void leaveBackPiece(const engine::MapObject& point);

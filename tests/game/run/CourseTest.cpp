@@ -78,8 +78,10 @@ TEST_F(CourseTest, TheSpeedRisesWithTheChunksAndCloudsCrossTheSeam) {
 TEST_F(CourseTest, WithoutANextChunkTheRunEndsWithItsWinnings) {
   const std::string good = writeChunk("good", {FLOOR, {"bgold", 800, GROUND}}, 2000);
   const std::string garbled = writeChunk("garbled", {}, 0);
+  writeChunk("good-but-behind_1", {FLOOR});
+  writeChunk("good-but-behind_3", {}, 0);
   for (const Mode mode : {CLASSIC, CLASSIC_CONTEST, EXTREME, EXTREME_CONTEST, TREASURE}) {
-    for (const std::string& bad : {garbled, good + "-missing"}) {
+    for (const std::string& bad : {garbled, good + "-missing", good + "-but-behind"}) {
       LogCapture log;
       const int before = SaveData::_gold;
       startOn(mode, {good, bad});

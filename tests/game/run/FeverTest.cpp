@@ -93,6 +93,22 @@ TEST_F(FeverTest, FeverWaitsForASprintOrTheGiantFormToEnd) {
   EXPECT_NEAR(stage().playTime, 4.7f, 0.05f);
 }
 
+TEST_F(FeverTest, AHeroWhoSlipsThroughADoorAsFeverBeginsIsNotLostInThePassage) {
+  writeChunk("split_3", {FLOOR});
+  const std::string main = writeChunk("split_1", {FLOOR, {"event0", 0, 0, 2000, 720}});
+  startOn(CLASSIC, {main.substr(0, main.size() - 2), writeChunk("plain", {FLOOR})});
+  world().gauge.setBonusScaleOffset(100);
+  stepSeconds(0.6f);
+  press(JUMP);
+  ASSERT_TRUE(hero().small);
+
+  enterFever();
+  EXPECT_TRUE(hero().isVisible() && !hero().small);
+  EXPECT_EQ(hero().getLocalZOrder(), run::z::HERO);
+  finishFever();
+  land();
+}
+
 TEST_F(FeverTest, SuperItemsAreNeverWasted) {
   SaveData::setCountChaoJiFeiXing(3);
   SaveData::setCountChaoJiFuTi(1);

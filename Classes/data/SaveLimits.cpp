@@ -25,8 +25,7 @@ int rosterLevel(int level, int index, int highest) {
 }
 
 int scrollType(int type) {
-  constexpr int OTHER_GOLDEN_TOUCH = 19;  // never drawn, but a save may hold it
-  if (type == OTHER_GOLDEN_TOUCH) return SCROLL_GOLDEN_TOUCH;
+  if (type == SCROLL_GOLDEN_TOUCH_ALIAS) return SCROLL_GOLDEN_TOUCH;
   return orElse(type, 0, SCROLL_COUNT - 1, SCROLL_NONE);
 }
 

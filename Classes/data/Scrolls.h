@@ -28,6 +28,8 @@ enum ScrollType : int {
   SCROLL_COUNT
 };
 
+inline constexpr int SCROLL_GOLDEN_TOUCH_ALIAS = 19;  // never drawn, but a save may hold it
+
 inline constexpr std::array<std::string_view, SCROLL_COUNT> SCROLL_NAME = {
     "开局冲刺200米",      "开局冲刺400米",   "开局冲刺600米",    "开局超级冲刺1200米",
     "开局超级冲刺2000米", "金币增加10%",     "金币增加20%",      "金币增加30%",

@@ -46,7 +46,7 @@ void Playing_02::update(float dt) {
   removePauseMenu();
   beginFrame(dt);
   showClock();
-  serveOneInput();
+  serveInput();
   if (_timeOut.runGameEnd()) return;
   fly(dt);
   chainChunks();

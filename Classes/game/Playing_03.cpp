@@ -43,7 +43,7 @@ void Playing_03::update(float dt) {
 
 void Playing_03::step(float dt) {
   beginFrame(dt);
-  serveOneInput();
+  serveInput();
   if (_lessons.isTeaching()) return;
   _world.hook.serveRequests();
   _world.scroll(dt);

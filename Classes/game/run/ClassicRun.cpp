@@ -37,7 +37,7 @@ void ClassicRun::reportProgress() const {
 
 bool ClassicRun::playFrame(float dt) {
   _fever.drainGauge(dt);
-  serveOneInput();
+  serveInput();
   if (_death.runGameEnd(dt) || _death.lastFlyEnd()) return false;
   updateSpeed();
   _world.step(dt);

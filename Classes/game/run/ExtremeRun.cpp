@@ -40,7 +40,7 @@ void ExtremeRun::startRun() {
 void ExtremeRun::update(float dt) {
   if (!openFrame(dt)) return;
   showClock();
-  serveOneInput();
+  serveInput();
   if (_timeOut.runGameEnd() || _death.runGameEnd(dt)) return;
   _speedMode.updateSpeed();
   _world.step(dt);

@@ -14,13 +14,13 @@ void Gauge::setBonusScaleOffset(float change) {
     _lastFedTime = _stage.playTime;
   }
   const float factor = change > 0 ? _stage.loadout.gaugeGain : 1 - _stage.loadout.gaugeDrainCut;
-  _value = std::clamp(_value + change * factor, 0.0f, FULL);
+  _feverGauge = std::clamp(_feverGauge + change * factor, 0.0f, FULL);
   show();
 }
 
 void Gauge::show() {
   const int bar = _stage.rules.hud.gaugeBar;
-  if (bar != HudLayout::NONE) _stage.hud.setPercent(bar, _value);
+  if (bar != HudLayout::NONE) _stage.hud.setPercent(bar, _feverGauge);
 }
 
 }  // namespace run

@@ -12,8 +12,8 @@ class Gauge {
 
   explicit Gauge(Stage& stage);
 
-  float value() const { return _value; }
-  bool isFull() const { return _value >= FULL; }
+  float value() const { return _feverGauge; }
+  bool isFull() const { return _feverGauge >= FULL; }
   float secondsSinceFed() const { return _stage.playTime - _lastFedTime; }
 
   // Nothing is added during fever.
@@ -23,7 +23,7 @@ class Gauge {
   void show();
 
   Stage& _stage;
-  float _value = 0;
+  float _feverGauge = 0;
   float _lastFedTime = 0;
 };
 

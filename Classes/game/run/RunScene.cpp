@@ -16,9 +16,7 @@ constexpr int64_t BUILD_BUDGET_MILLIS = 4;
 
 RunScene::RunScene(RunRules rules, Runner runner)
     : _world(*this, std::move(rules), runner), _pauseMenu(MyPause::create(_stage.rules.mode)) {
-  InputQueue::onPress(_stage.hud[_stage.rules.hud.pauseButton], [this] {
-    if (mayPause()) _input.push(ACT_PAUSE);
-  });
+  InputQueue::onPress(_stage.hud[_stage.rules.hud.pauseButton], [this] { onPauseButton(); });
 }
 
 // The tutorial is the one child of a plain scene.
@@ -48,6 +46,10 @@ bool RunScene::servePauseRequest() {
   return true;
 }
 
+void RunScene::onPauseButton() {
+  if (mayPause()) _input.push(ACT_PAUSE);
+}
+
 void RunScene::addPauseMenu() {
   if (!mayPause() || _pauseMenu->getParent()) return;
   pauseTree(this);
@@ -74,7 +76,7 @@ void RunScene::beginFrame(float dt) {
   _world.moves.rememberHero();
 }
 
-void RunScene::serveOneInput() {
+void RunScene::serveInput() {
   if (const auto act = _input.take()) serve(*act);
 }
 

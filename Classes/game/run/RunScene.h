@@ -61,7 +61,8 @@ class RunScene : public engine::Scene, public Pausable {
   // The music and the start banner when they are due, the clock, and the pet.
   void beginFrame(float dt);
 
-  void serveOneInput();
+  // The oldest of the queued codes, and no more.
+  void serveInput();
 
   // Lays the next chunk once the current one ends on screen.
   void chainChunks();
@@ -85,6 +86,7 @@ class RunScene : public engine::Scene, public Pausable {
   InputQueue _input;
 
  private:
+  void onPauseButton();
   void addPauseMenu();
 
   engine::Handle<MyPause> _pauseMenu;

@@ -24,10 +24,7 @@ engine::Action* blinkAndFade() {
 
 SprintButton::SprintButton(Hud& hud, InputQueue& input) : _hud(hud), _button(hud[BUTTON]) {
   _button.setVisible(false);
-  InputQueue::onPress(_button, [&hud, &input] {
-    if (hud[START_SPRINT_ICON].isVisible()) input.push(ACT_START_SPRINT);
-    if (hud[DEATH_SPRINT_ICON].isVisible()) input.push(ACT_DEATH_SPRINT);
-  });
+  InputQueue::onPress(_button, [this, &input] { onStartItemButton(input); });
   if (SaveData::_flag_useItem) {
     engine::Node* hint = createHint("xinshou_font_11.png");
     hint->setPosition(HINT_POSITION);
@@ -61,6 +58,11 @@ void SprintButton::update(float dt) {
   _button.setVisible(_button.getOpacity() > 0);
   _percentLeft -= dt * PERCENT_PER_SECOND;
   _hud.setPercent(TIME_BAR, _percentLeft);
+}
+
+void SprintButton::onStartItemButton(InputQueue& input) const {
+  if (_hud[START_SPRINT_ICON].isVisible()) input.push(ACT_START_SPRINT);
+  if (_hud[DEATH_SPRINT_ICON].isVisible()) input.push(ACT_DEATH_SPRINT);
 }
 
 }  // namespace run

@@ -19,6 +19,8 @@ class SprintButton {
   void update(float dt);
 
  private:
+  void onStartItemButton(InputQueue& input) const;
+
   Hud& _hud;
   engine::ui::Widget& _button;
   float _percentLeft = 0;

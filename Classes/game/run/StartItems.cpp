@@ -19,7 +19,6 @@ constexpr std::array<Sprint, 5> SCROLL_SPRINTS{
     {{200, 1500}, {400, 1500}, {600, 1500}, {1200, 3000}, {2000, 4000}}};
 constexpr std::array SCROLL_BONUSES{0.1f, 0.2f, 0.3f, 0.5f, 1.0f};
 constexpr float SCROLL_MAGNET_SECONDS = 20;
-constexpr int SCROLL_GOLDEN_TOUCH_ALIAS = SCROLL_COUNT;  // never sold, but a save may hold it
 
 constexpr Sprint START_SPRINT{300, 2500};
 constexpr Sprint LEAST_SUPER_SPRINT{1200, 4000};

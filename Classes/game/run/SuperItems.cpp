@@ -55,10 +55,10 @@ void SuperItems::offerHelp(float lastFeverEndTime) {
 
   if (SaveData::_isHelp_12 && !_world.powerUps.isSprinting()) {
     _escalatorHelpWaits = true;
-    openHelp(gamemenu::MENU_HELP_12, SaveData::setCountChaoJiFeiXingOffset, ACT_SUPER_FLIGHT);
+    openHelp(gamemenu::MENU_HELP_12, [this] { onFlightHelpClosed(); });
   } else if (SaveData::_isHelp_13 && (fevers > 1 || !_escalatorHelpWaits) &&
              !_world.powerUps.escalatorTime.isRunning()) {
-    openHelp(gamemenu::MENU_HELP_13, SaveData::setCountChaoJiFuTiOffset, ACT_SUPER_ESCALATOR);
+    openHelp(gamemenu::MENU_HELP_13, [this] { onEscalatorHelpClosed(); });
   }
 }
 
@@ -70,16 +70,28 @@ void SuperItems::setUpButton(int tag, buttonAct act) {
   button.addChild(glow, Z_GLOW);
 }
 
-void SuperItems::openHelp(gamemenu::MenuType page, void (*addToStock)(int), buttonAct use) {
-  engine::Node* help = gamemenu::getScene(page, [this, addToStock, use] {
-    _stage.scene.removeChildrenByName(HELP_NAME);
-    resumeTree(&_stage.scene);
-    addToStock(1);
-    _input.push(use);
-  });
+void SuperItems::openHelp(gamemenu::MenuType page, std::function<void()> onClosed) {
+  engine::Node* help = gamemenu::getScene(page, std::move(onClosed));
   if (!help) return;
   pauseTree(&_stage.scene);
   _stage.scene.addChild(help, z::HELP_PAGE, HELP_NAME);
+}
+
+void SuperItems::onFlightHelpClosed() {
+  closeHelp();
+  SaveData::setCountChaoJiFeiXingOffset(1);
+  _input.push(ACT_SUPER_FLIGHT);
+}
+
+void SuperItems::onEscalatorHelpClosed() {
+  closeHelp();
+  SaveData::setCountChaoJiFuTiOffset(1);
+  _input.push(ACT_SUPER_ESCALATOR);
+}
+
+void SuperItems::closeHelp() {
+  _stage.scene.removeChildrenByName(HELP_NAME);
+  resumeTree(&_stage.scene);
 }
 
 }  // namespace run

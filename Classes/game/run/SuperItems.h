@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/gamemenu.h"
 #include "game/run/InputQueue.h"
 #include "game/run/World.h"
@@ -23,7 +25,10 @@ class SuperItems {
 
  private:
   void setUpButton(int tag, buttonAct act);
-  void openHelp(gamemenu::MenuType page, void (*addToStock)(int), buttonAct use);
+  void openHelp(gamemenu::MenuType page, std::function<void()> onClosed);
+  void onFlightHelpClosed();
+  void onEscalatorHelpClosed();
+  void closeHelp();
 
   World& _world;
   Stage& _stage;

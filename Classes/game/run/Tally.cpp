@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "data/SaveData.h"
 
@@ -25,7 +26,9 @@ Tally::Tally(Stage& stage) : _stage(stage) {
 
 void Tally::setDistanceOffset(float px) {
   distance += px / PX_PER_METRE;
-  _stage.hud.setText(_stage.rules.hud.metresLabel, static_cast<int>(distance));
+  const int metres = static_cast<int>(distance);
+  if (std::exchange(_shownDistance, metres) == metres) return;
+  _stage.hud.setText(_stage.rules.hud.metresLabel, metres);
 }
 
 void Tally::setPerformanceOffset(float points) {

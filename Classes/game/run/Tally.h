@@ -52,6 +52,7 @@ class Tally : public Totals {
 
  private:
   Stage& _stage;
+  int _shownDistance = 0;
 };
 
 }  // namespace run

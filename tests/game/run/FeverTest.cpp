@@ -26,7 +26,10 @@ struct HelpPage : vq::VqScene {
 
 class FeverTest : public RunTest {
  protected:
-  ~FeverTest() override { gamemenu::end(); }
+  ~FeverTest() override {
+    gamemenu::end();
+    gamemenu::setFactories({});
+  }
 
   void startCourse() { startOn(CLASSIC, std::vector(4, writeChunk("plain", {FLOOR}))); }
 
@@ -131,7 +134,6 @@ TEST_F(FeverTest, SuperItemsAreNeverWasted) {
 TEST_F(FeverTest, EachSuperItemIsIntroducedAfterAFeverWithAFreeOne) {
   const engine::Handle<HelpPage> help = engine::create<HelpPage>();
   gamemenu::setFactories({.screens = {{gamemenu::MENU_HELP_01, [&] { return help.get(); }}}});
-  while (!gamemenu::initMenus()) continue;
   startCourse();
 
   for (const int page : {12, 13}) {

@@ -20,6 +20,8 @@ constexpr int NEW_RECORD = 14658;
 constexpr int RANK_UP = 15476;
 
 struct ResultTest : RunScreenTest {
+  ResultTest() { MyKTPlay::resetAll(); }
+
   static void setLocalTime(Weekday day, std::chrono::minutes time) {
     constexpr auto A_MONDAY = std::chrono::days{4} - 8h;
     engine::setWallClock(A_MONDAY + std::chrono::days{day} + time);

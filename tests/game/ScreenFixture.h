@@ -12,7 +12,10 @@ class RunScreenTest : public WorldTest {
     gamemenu::setFactories(
         {.screens = {{gamemenu::MENU_MAIN, blank}, {gamemenu::MENU_DRAW, blank}}});
   }
-  ~RunScreenTest() override { gamemenu::end(); }
+  ~RunScreenTest() override {
+    gamemenu::end();
+    gamemenu::setFactories({});
+  }
 
   engine::ui::Layout ui() const { return {director.getRunningScene()}; }
 

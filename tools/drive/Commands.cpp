@@ -63,6 +63,11 @@ void moveClock(Driver&, Words operands) {
 
 // --- Input ---
 
+bool isShown(const std::string& path) {
+  const engine::Node* widget = findWidget(path);
+  return widget && widget->isVisibleInTree();
+}
+
 void down(Driver& driver, Words operands) {
   driver.press(operands[0], touchPoint(operands[0], Landing::OnIt));
   driver.step(HOLD_FRAMES);
@@ -76,6 +81,10 @@ void up(Driver& driver, Words operands) {
 void tap(Driver& driver, Words operands) {
   down(driver, operands);
   up(driver, operands);
+}
+
+void tapIfShown(Driver& driver, Words operands) {
+  if (isShown(operands[0])) tap(driver, operands);
 }
 
 void drag(Driver& driver, Words operands) {
@@ -135,8 +144,7 @@ std::string get(Driver&, Words operands) {
 }
 
 std::string visible(Driver&, Words operands) {
-  const engine::Node* widget = findWidget(operands[0]);
-  return widget && widget->isVisibleInTree() ? "true" : "false";
+  return isShown(operands[0]) ? "true" : "false";
 }
 
 std::string text(Driver&, Words operands) {
@@ -227,6 +235,7 @@ const Command COMMANDS[] = {
     {"wait", "SECONDS", wait},
     {"clock", "SECONDS", moveClock},
     {"tap", "WIDGET", tap},
+    {"tapif", "WIDGET", tapIfShown},
     {"down", "WIDGET", down},
     {"up", "WIDGET", up},
     {"drag", "WIDGET DX DY", drag},

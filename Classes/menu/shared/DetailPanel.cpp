@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/Equipment.h"
+#include "engine/ui/Text.h"
 #include "menu/shared/EquipText.h"
 
 using engine::ui::Layout;
@@ -63,6 +64,20 @@ DetailPanel DetailPanel::ofLevelUp(int equip, int level) {
     showLines(ui, NEXT_LINES, buildNextLevelLines(equip, level));
   }
   return panel;
+}
+
+void DetailPanel::runLinesTogether() const {
+  constexpr float FONT_SIZE = 24;
+  engine::Vec2 pen = _ui.get(EFFECT_LINES[0])->getPosition();
+  for (const int tag : EFFECT_LINES) {
+    auto* line = _ui.get<engine::ui::Text>(tag);
+    engine::TextStyle style = line->getStyle();
+    style.box = {};
+    style.fontSize = FONT_SIZE;
+    line->setStyle(style);
+    line->setPosition(pen);
+    pen.x += line->getContentSize().width;
+  }
 }
 
 void DetailPanel::showLevel(int level) const {

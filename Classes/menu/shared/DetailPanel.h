@@ -20,6 +20,9 @@ class DetailPanel {
 
   engine::Node* root() const { return _ui.root(); }
 
+  // Sets the lines end to end, for a sentence that was cut in the middle of a word.
+  void runLinesTogether() const;
+
   // Each of these takes the place of the other. `level` is the stored one.
   void showLevel(int level) const;
   void showSource(const std::string& howToObtain) const;

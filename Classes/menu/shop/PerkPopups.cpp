@@ -87,6 +87,7 @@ void showEquipInfo(Node* screen, const Lineup& lineup, int character, bool isNew
 
 void showSkillInfo(Node* screen, int hero, bool isNew) {
   const DetailPanel details = DetailPanel::ofTexts(HERO_SKILL_NAME[hero], skillLines(hero));
+  details.runLinesTogether();
   if (!HEROES.hasEarnedSkill(hero))
     details.showSource(fmt::format("{}达到{}级开启", HERO_NAME[hero], HERO_SKILL_LEVEL[hero] + 1));
   const ui::Layout popup = openPopup(screen, details, getSkillIcon(hero), isNew);

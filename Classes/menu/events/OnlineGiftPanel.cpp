@@ -15,9 +15,14 @@ namespace {
 constexpr int FIRST_STAGE_BUTTON = 53548;
 constexpr std::string_view DUE_FACE = "activity_button_05.png";
 constexpr std::string_view WAITING_FACE = "activity_button_06.png";
+constexpr int IDLE_TIMER_OPACITY = 70;  // its "00:00" must not look like a gift that is due
+
+std::string timerName(int stage) {
+  return fmt::format("sysj_{}", stage);
+}
 
 void showTimer(const Layout& panel, int stage, int seconds) {
-  const Layout timer = panel.sub(fmt::format("sysj_{}", stage));
+  const Layout timer = panel.sub(timerName(stage));
   const std::string text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
   for (const char* label : {"Label_19_2", "Label_19_3"}) timer.setText(label, text);
 }
@@ -59,6 +64,7 @@ void MyEvent::reloadOnlineGift() {
     panel.setImage(fmt::format("stage_{}", stage), isCurrent ? "ui_card_lit.png" : "ui_card.png");
     panel.setVisible(fmt::format("Image_62_{}", stage), stage < SaveData::_timeReward);
     showTimer(panel, stage, 0);
+    panel.get(timerName(stage))->setOpacity(isCurrent ? 255 : IDLE_TIMER_OPACITY);
     showButton(panel, stage, false);
   }
   showCountdown(panel);

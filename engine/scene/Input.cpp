@@ -149,8 +149,11 @@ void Input::typeText(std::string_view utf8) {
 }
 
 void Input::keyDown(std::string_view key) {
-  if (Node* focus = textFocus()) return focus->onEditingKey(key);
-  if (pressKeyTarget(key)) return;
+  const auto* scene = dynamic_cast<const Scene*>(Director::get().inputRoot());
+  if (!scene || !scene->reservesKey(key)) {
+    if (Node* focus = textFocus()) return focus->onEditingKey(key);
+    if (pressKeyTarget(key)) return;
+  }
   _listenedKeys.emplace_back(key);
   tellKeyListeners(key, true);
 }

@@ -12,6 +12,10 @@ class Scene : public Node {
 
   // Gives the scene the size of the screen. An override calls it first.
   virtual bool init();
+
+  // While the scene is the one on stage, such a key goes straight to the key listeners: it presses
+  // no button and edits no text.
+  virtual bool reservesKey(std::string_view /*key*/) const { return false; }
 };
 
 }  // namespace engine

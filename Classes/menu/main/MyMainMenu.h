@@ -23,6 +23,9 @@ class MyMainMenu : public vq::VqScene {
 
   void update(float dt) override;
 
+  // The back key asks to exit, whatever is open.
+  bool reservesKey(std::string_view key) const override { return key == engine::keys::BACK; }
+
  private:
   enum class Transition { None, ShowReady, CloseReady, ShowTop, CloseTop, Start };
 

@@ -9,8 +9,9 @@ void bindButton(engine::Node* button, std::function<void()> callback, sound::SEL
   auto* widget = dynamic_cast<engine::ui::Widget*>(button);
   if (!widget || !callback) return gameLog.error("bindButton needs a widget and a callback");
 
-  widget->setTouchListener([callback = std::move(callback), click](auto*, TouchPhase phase, auto&) {
-    if (phase == TouchPhase::Began) sound::playSE(click);
-    if (phase == TouchPhase::Ended) callback();
-  });
+  widget->setTouchListener(
+      [callback = std::move(callback), click](auto* self, TouchPhase phase, auto&) {
+        if (phase == TouchPhase::Began) sound::playSE(click);
+        if (phase == TouchPhase::Ended && self->isVisibleInTree()) callback();
+      });
 }

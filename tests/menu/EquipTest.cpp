@@ -70,6 +70,7 @@ TEST_F(EquipRulesTest, APieceIsLevelledToItsTopAndCountsOnceAtTheTenthLevel) {
 class EquipScreenTest : public SaveTest {
  protected:
   static constexpr int INFO_PANEL = 341;
+  static constexpr int REPLACE_PANEL = 563;
   static constexpr int TITLE = 371;
 
   EquipScreenTest() { SaveData::isHelp.fill(false); }
@@ -116,6 +117,26 @@ TEST_F(EquipScreenTest, TheGridScrollsPastAThresholdAndTapsFollowIt) {
   open();
   EXPECT_EQ(scroll(), 0);
   EXPECT_FALSE(ui.isVisible(INFO_PANEL));
+}
+
+TEST_F(EquipScreenTest, AButtonHeldWhileItsPanelClosesDoesNothing) {
+  SaveData::equipLV.set(0, 0);
+  SaveData::equipLV.set(1, 0);
+  DataCompute::setEquipped(0, 0, 0);
+  open();
+  const auto pick = [this](Vec2 tile) {
+    tap(tile);
+    stepFrames(1);
+  };
+  const auto press = [this](int tag) { tap(ui.get(tag)->convertToWorldSpace({30, 30})); };
+  pick({715, 464});
+  press(357);
+  ASSERT_TRUE(ui.isVisible(REPLACE_PANEL));
+  input.keyDown(engine::keys::ENTER);
+  press(571);
+  pick({840, 464});  // not owned
+  input.keyUp(engine::keys::ENTER);
+  EXPECT_EQ(DataCompute::getEquipped(0, 0), 0);
 }
 
 TEST_F(EquipScreenTest, TilesShowTheirGradeAndLevel) {

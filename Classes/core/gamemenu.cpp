@@ -101,7 +101,7 @@ void popScene() {
 vq::VqScene* showOverlay(engine::Node* parent, MenuType type, std::function<void()> callback,
                          std::string_view name) {
   vq::VqScene* screen = getScene(type, std::move(callback));
-  if (screen) parent->addChild(screen, OVERLAY_Z, name);
+  if (screen) parent->addChild(screen, type == MENU_DRAW ? DRAW_Z : OVERLAY_Z, name);
   return screen;
 }
 

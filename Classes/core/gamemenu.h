@@ -82,6 +82,11 @@ struct Factories {
 };
 
 inline constexpr int OVERLAY_Z = 10000;
+inline constexpr int DRAW_Z = 1000;  // under the toasts of the screen that the draw lies on
+
+// The names of overlays: a help page, and a screen over the main menu.
+inline constexpr std::string_view HELP_OVERLAY = "help";
+inline constexpr std::string_view MENU_OVERLAY = "subMenu";
 
 void setFactories(Factories factories);
 const Factories& factories();
@@ -100,7 +105,7 @@ void replaceScene(MenuType type);
 void pushScene(MenuType type, std::function<void()> callback = {});
 void popScene();
 
-// Adds the screen to `parent` at `OVERLAY_Z`, and answers it.
+// Adds the screen to `parent` at `OVERLAY_Z`, or the draw at `DRAW_Z`, and answers it.
 vq::VqScene* showOverlay(engine::Node* parent, MenuType type, std::function<void()> callback = {},
                          std::string_view name = {});
 

@@ -50,12 +50,10 @@ void reloadAchievement(const achievements::AchievementData& entry, const Layout&
 }  // namespace
 
 bool MyAchievement::init() {
+  if (!SubScreen::init()) return false;
   _ui = Layout::load("ui/success.json");
   addChild(_ui.root(), 0, "ui");
-  bindButton(_ui.get(CLOSE_BUTTON), [this] {
-    if (_back) _back();
-    removeFromParent();
-  });
+  bindButton(_ui.get(CLOSE_BUTTON), [this] { closeOverlay(); });
   _list.init(_ui, LIST,
              [this](const Layout& row, int entry) { reloadAchievement(_datas.at(entry), row); });
   _list.bindRowButton(TaskRow::CLAIM_BUTTON, [this](int entry) { _claimRow = entry; });
@@ -63,8 +61,7 @@ bool MyAchievement::init() {
 }
 
 void MyAchievement::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, callback);
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   _claimRow.reset();
   _list.rewind();
   reloadDatas();

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/VqScene.h"
+#include "menu/shared/SubScreen.h"
 #include "menu/tasks/AchievementRules.h"
 #include "menu/tasks/TaskList.h"
 
 // The list of achievements, as an overlay of the main menu. It pays for each level reached.
-class MyAchievement : public vq::VqScene {
+class MyAchievement : public SubScreen {
  public:
   using AchievementData = achievements::AchievementData;
 
@@ -21,7 +21,7 @@ class MyAchievement : public vq::VqScene {
 
   static MyAchievement* create() { return engine::create<MyAchievement>(); }
 
-  bool init();
+  bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
   void update(float dt) override;
 
@@ -29,7 +29,6 @@ class MyAchievement : public vq::VqScene {
   void reloadDatas();
   void claim(const AchievementData& entry);
 
-  std::function<void()> _back;
   TaskList _list;
   std::optional<int> _claimRow;  // an index into `_datas`
   std::vector<AchievementData> _datas;

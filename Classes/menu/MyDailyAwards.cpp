@@ -1,5 +1,7 @@
 #include "menu/MyDailyAwards.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -9,6 +11,7 @@
 #include "data/SaveData.h"
 #include "menu/MyReward.h"
 #include "menu/shared/EquipTile.h"
+#include "menu/shared/Nodes.h"
 
 using namespace engine;
 
@@ -74,18 +77,14 @@ void pay(int day, MyReward& popup) {
   if (!bringsGift(day)) {
     const Award& award = AWARDS[day];
     award.add(award.amount);
-    Sprite* icon = Sprite::createWithSpriteFrameName(award.icon);
-    icon->setScale(award.iconScale);
-    popup.addReward(std::string(award.name) + "*" + std::to_string(award.amount), icon, false,
-                    true);
+    Sprite* icon = newScaledSprite(award.icon, award.iconScale);
+    popup.addReward(fmt::format("{}*{}", award.name, award.amount), icon, false, true);
   } else if (day == EQUIP_DAY) {
     DataCompute::setEquipLv(GIFT_EQUIP, 1);
     popup.addReward(EQUIP_NAME[GIFT_EQUIP], getEquipIcon(GIFT_EQUIP), false, true);
   } else {
     DataCompute::setPetLv(GIFT_PET, 1);
-    Sprite* picture = Sprite::createWithSpriteFrameName(GIFT_PET_PICTURE);
-    picture->setScale(GIFT_PET_SCALE);
-    popup.addReward(picture);
+    popup.addReward(newScaledSprite(GIFT_PET_PICTURE, GIFT_PET_SCALE));
   }
 }
 
@@ -96,6 +95,12 @@ bool MyDailyAwards::init() {
   _ui = ui::Layout::load("ui/Daily.json");
   addChild(_ui.root(), 0, "ui");
   _ui.get(GIFT_EQUIP_HOLDER)->addChild(getEquipIcon(GIFT_EQUIP));
+  for (int day = 0; day < CYCLE_DAYS; ++day) {
+    const Award& award = AWARDS[day];
+    _ui.sub(panelName(day, false))
+        .setText(AWARD_TEXT, fmt::format("{} ×{}", award.name, award.amount));
+  }
+  _ui.sub(panelName(PET_DAY, true)).setText(AWARD_TEXT, PET_NAME[GIFT_PET]);
   _ui.sub(panelName(EQUIP_DAY, true)).setText(AWARD_TEXT, EQUIP_NAME[GIFT_EQUIP]);
   bindButton(_ui.get(TAG_CLAIM), [this] { getRewards(); });
   return true;

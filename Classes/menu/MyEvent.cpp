@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/MyKTPlay.h"
-#include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "core/notice.h"
 #include "engine/ui/ListView.h"
@@ -78,12 +77,12 @@ bool MyEvent::isShowReceiveIcon() {
 }
 
 bool MyEvent::init() {
+  if (!SubScreen::init()) return false;
   _ui = ui::Layout::load("ui/activity.json");
   addChild(_ui.root(), 0, "ui");
-  bindButton(_ui.get(SHOP_BUTTON), [this] {
-    gamemenu::pushScene(gamemenu::MENU_SHOP_ITEM_ALT, [this] { reinit(0, {}); });
-  });
-  bindButton(_ui.get(CLOSE_BUTTON), [this] { close(); });
+  bind(_ui.get(SHOP_BUTTON),
+       [this] { gamemenu::pushScene(gamemenu::MENU_SHOP_ITEM_ALT, [this] { reinit(0, {}); }); });
+  bind(_ui.get(CLOSE_BUTTON), [this] { closePushed(); });
   initTabs();
   for (const Panel& panel : PANELS) (this->*panel.init)();
   return true;
@@ -92,13 +91,12 @@ bool MyEvent::init() {
 void MyEvent::initTabs() {
   for (int tab = 0; tab < TAB_COUNT; ++tab) {
     _tabs[tab] = _ui.sub(tabName(tab));
-    bindButton(_tabs[tab].get(TAB_BUTTON), [this, tab] { _tabRequest = tab; });
+    bind(_tabs[tab].get(TAB_BUTTON), [this, tab] { _tabRequest = tab; });
   }
 }
 
 void MyEvent::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, callback);
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   _currentPanel = NO_TAB;
   _panelAction = NO_ACTION;
   _tabRequest = std::ranges::find_if(PANELS, isEventOpen, &Panel::tab)->tab;  // two never close
@@ -149,11 +147,6 @@ void MyEvent::hideAllWithoutIndex(Tab tab) {
   _ui.setVisible(FINAL_REWARD_STRIP, tab == TAB_GROWTH_TASK);
 }
 
-void MyEvent::close() {
-  gamemenu::popScene();
-  if (const std::function<void()> back = _back) back();
-}
-
 const MyEvent::Panel* MyEvent::panelOf(int tab) {
   const auto found = std::ranges::find(PANELS, tab, &Panel::tab);
   return found != PANELS.end() ? &*found : nullptr;
@@ -164,7 +157,7 @@ ui::Layout MyEvent::layoutOf(Tab tab) const {
 }
 
 void MyEvent::bindAction(Node* button, int action) {
-  bindButton(button, [this, action] { _panelAction = action; });
+  bind(button, [this, action] { _panelAction = action; });
 }
 
 // Every panel takes the action in every frame: one left over would mean something else on the next.

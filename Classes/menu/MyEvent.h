@@ -4,13 +4,13 @@
 #include <functional>
 #include <string_view>
 
-#include "core/VqScene.h"
 #include "data/task.h"
 #include "engine/ui/Layout.h"
+#include "menu/shared/SubScreen.h"
 
 // The events screen, pushed over the main menu: a list of tabs beside the panel of the chosen one.
 // Each panel has its file in events/, and what it pays is ruled by events/EventRules.h.
-class MyEvent : public vq::VqScene {
+class MyEvent : public SubScreen {
  public:
   // The numbers between have a widget but no event.
   enum Tab : int {
@@ -32,7 +32,7 @@ class MyEvent : public vq::VqScene {
   static bool isShowReceiveIcon(int tab);
   static bool isShowReceiveIcon();
 
-  bool init();
+  bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
   void update(float dt) override;
 
@@ -52,12 +52,13 @@ class MyEvent : public vq::VqScene {
   static const Panel* panelOf(int tab);
   engine::ui::Layout layoutOf(Tab tab) const;
 
+  bool isBusy() const override { return _panelAction != NO_ACTION; }
+
   void initTabs();
   void reloadEvent();
   void reloadTabList();
   void reloadReceiveIcon();
   void hideAllWithoutIndex(Tab tab);
-  void close();
 
   // For a panel whose tab has just closed.
   void showFirstOpenTab() { reinit(0, _back); }
@@ -88,7 +89,6 @@ class MyEvent : public vq::VqScene {
   void claimFinalGrowthReward();
   void goToGrowthTask(GrowKind task);
 
-  std::function<void()> _back;
   int _currentPanel = NO_TAB;
   int _tabRequest = NO_TAB;
   int _panelAction = NO_ACTION;  // left by a button of the current panel, which gives it meaning

@@ -57,7 +57,7 @@ void addLessonTile(const ui::Layout& page) {
 }  // namespace
 
 bool MyHelp::init() {
-  if (!VqScene::init()) return false;
+  if (!SubScreen::init()) return false;
   for (const auto& [layout, closeButton] : PAGES) {
     const int menuType = MENU_HELP_01 + static_cast<int>(_pages.size());
     const ui::Layout& page = _pages.emplace_back(ui::Layout::load(layout));
@@ -95,13 +95,12 @@ Armature* MyHelp::getLightRing() {
 
 void MyHelp::close(int menuType) {
   SaveData::isHelp.set(menuType - MENU_HELP_01 + 1, false);
-  const auto back = _back;  // a copy, since what follows may fetch the next page
   switch (menuType) {
     case MENU_HELP_02: return replaceScene(MENU_LOAD_TUTORIAL);
     case MENU_HELP_03: return replaceScene(MENU_LOAD_CLASSIC);
-    case MENU_HELP_07: return pushScene(MENU_EQUIP, back);
+    case MENU_HELP_07: return pushScene(MENU_EQUIP, _back);
     default:
-      removeFromParent();
-      if (back) back();
+      removeFromParent();  // first, since the hand-back may fetch the next page
+      handBack();
   }
 }

@@ -3,13 +3,13 @@
 #include <functional>
 #include <vector>
 
-#include "core/VqScene.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/Layout.h"
+#include "menu/shared/SubScreen.h"
 
 // The thirteen pages that each introduce a feature once. The screen that has the feature lays this
 // one over itself; the menu type by which it was fetched chooses the page.
-class MyHelp : public vq::VqScene {
+class MyHelp : public SubScreen {
  public:
   static MyHelp* create() { return engine::create<MyHelp>(); }
 
@@ -26,5 +26,4 @@ class MyHelp : public vq::VqScene {
   std::vector<engine::ui::Layout> _pages;
   engine::Handle<engine::Armature> _finger;
   engine::Handle<engine::Armature> _lightRing;
-  std::function<void()> _back;
 };

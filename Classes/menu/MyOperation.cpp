@@ -25,12 +25,12 @@ constexpr int TAG_QUALITY_HIGH_MARK = 1416;
 }  // namespace
 
 bool MyOperation::init() {
-  if (!VqScene::init()) return false;
+  if (!SubScreen::init()) return false;
   _ui = engine::ui::Layout::load("ui/setting.json");
   addChild(_ui.root(), 0, "ui");
   _nickname.build(*this, NicknamePrompt::WhenEmpty::Closes);
 
-  bindButton(_ui.get(TAG_CLOSE), [this] { close(); });
+  bindButton(_ui.get(TAG_CLOSE), [this] { closeOverlay(); });
   bindButton(_ui.get(TAG_TUTORIAL), [this] { replayTutorial(); });
   bindButton(_ui.get(TAG_ABOUT), [this] { gamemenu::showOverlay(this, gamemenu::MENU_ABOUT); });
   bindButton(_ui.get(TAG_SOUND), [this] {
@@ -46,8 +46,7 @@ bool MyOperation::init() {
 }
 
 void MyOperation::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, {});
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   showSwitches();
   _nickname.hide();
 }
@@ -65,9 +64,4 @@ void MyOperation::showSwitches() {
 void MyOperation::replayTutorial() {
   removeFromParent();
   gamemenu::replaceScene(gamemenu::MENU_LOAD_TUTORIAL);
-}
-
-void MyOperation::close() {
-  if (_back) _back();
-  removeFromParent();
 }

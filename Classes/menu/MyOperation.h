@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/VqScene.h"
 #include "menu/shared/NicknamePrompt.h"
+#include "menu/shared/SubScreen.h"
 
 // The settings, laid over the main menu: sound, picture quality, the tutorial and the credits.
-class MyOperation : public vq::VqScene {
+class MyOperation : public SubScreen {
  public:
   static MyOperation* create() { return engine::create<MyOperation>(); }
 
@@ -14,9 +14,7 @@ class MyOperation : public vq::VqScene {
  private:
   void showSwitches();
   void replayTutorial();
-  void close();
 
-  std::function<void()> _back;
   engine::ui::Layout _ui;
   NicknamePrompt _nickname;
 };

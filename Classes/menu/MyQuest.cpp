@@ -46,12 +46,10 @@ void fillRow(const Layout& row, int slot) {
 }  // namespace
 
 bool MyQuest::init() {
+  if (!SubScreen::init()) return false;
   const Layout ui = Layout::load("ui/mission.json");
   addChild(ui.root(), 0, "ui");
-  bindButton(ui.get(CLOSE_BUTTON), [this] {
-    if (_back) _back();
-    removeFromParent();
-  });
+  bindButton(ui.get(CLOSE_BUTTON), [this] { closeOverlay(); });
   _list.init(ui, LIST, fillRow);
   _list.bindRowButton(TaskRow::CLAIM_BUTTON, [this](int slot) { _claimRow = slot; });
   _list.bindRowButton(GO_BUTTON, [this](int slot) { _goRow = slot; });
@@ -59,8 +57,7 @@ bool MyQuest::init() {
 }
 
 void MyQuest::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, callback);
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   _claimRow.reset();
   _goRow.reset();
   _list.rewind();
@@ -86,7 +83,7 @@ void MyQuest::claim(int slot) {
 }
 
 void MyQuest::go(int slot) {
-  if (_back) _back();
+  handBack();
   open(s_questInfo::inSlot(slot).property().goTo);
   removeFromParent();
 }

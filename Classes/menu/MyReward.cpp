@@ -4,6 +4,7 @@
 #include "core/gamemenu.h"
 #include "data/Random.h"
 #include "engine/anim/ParticleSystem.h"
+#include "menu/shared/Nodes.h"
 #include "menu/shared/PrizeFrame.h"
 
 using namespace engine;
@@ -11,6 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr int TAG_CLOSE = 14619;
+constexpr std::string_view FRAME = "rewardPiece";
+constexpr std::string_view PICTURE = "portrait";
+constexpr std::string_view LIGHT = "light";
 
 constexpr Vec2 CENTRE{640, 360};
 constexpr size_t POOL_SIZE = 10;
@@ -41,22 +45,21 @@ Vec2 placeOfFrame(int index, int count) {
 
 }  // namespace
 
-MyReward* MyReward::showOver(Node* screen, std::function<void()> back, std::string_view name) {
+MyReward* MyReward::showOver(Node* screen, std::function<void()> back) {
   return static_cast<MyReward*>(
-      gamemenu::showOverlay(screen, gamemenu::MENU_REWARD, std::move(back), name));
+      gamemenu::showOverlay(screen, gamemenu::MENU_REWARD, std::move(back)));
 }
 
 bool MyReward::init() {
-  if (!VqScene::init()) return false;
+  if (!SubScreen::init()) return false;
   _ui = ui::Layout::load("ui/draw_get.json");
   addChild(_ui.root(), 2, "ui");
-  bindButton(_ui.get(TAG_CLOSE), [this] { close(); });
+  bindButton(_ui.get(TAG_CLOSE), [this] { closeOverlay(); });
   return true;
 }
 
 void MyReward::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, {});
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   scheduleUpdate();
 }
 
@@ -82,20 +85,20 @@ void MyReward::addReward(std::string_view text, Node* icon, bool topGrade, bool 
 void MyReward::addReward(ui::Widget* frame, bool clear) {
   if (clear) cleanReward();
   _shown.emplace_back(frame);
-  _ui.root()->addChild(frame, 1, "rewardPiece");
+  _ui.root()->addChild(frame, 1, FRAME);
   sortReward();
 }
 
 void MyReward::addReward(Sprite* picture) {
   cleanReward();
   picture->setPosition(CENTRE);
-  _ui.root()->addChild(picture, 1, "portrait");
+  _ui.root()->addChild(picture, 1, PICTURE);
   sortReward();
 }
 
 void MyReward::cleanReward() {
-  _ui.root()->removeChildrenByName("rewardPiece");
-  _ui.root()->removeChildrenByName("portrait");
+  _ui.root()->removeChildrenByName(FRAME);
+  _ui.root()->removeChildrenByName(PICTURE);
   for (; !_shown.empty(); _shown.pop_back()) {
     if (_pool.size() < POOL_SIZE) _pool.push_back(_shown.back());
   }
@@ -114,25 +117,6 @@ void MyReward::sortReward() {
     _shown[i]->setScale(FRAME_SCALE);
     _shown[i]->setPosition(placeOfFrame(i, count));
   }
-  if (count < 2) return showLight();
-  if (_light) _light->setVisible(false);
-}
-
-void MyReward::showLight() {
-  if (!_light) {
-    _light = Sprite::createWithSpriteFrameName("ring_star_02.png");
-    _light->setPosition(CENTRE);
-    _light->setScale(4);
-    _light->setBlend(Blend::Additive);
-    _ui.root()->addChild(_light, 0, "light");
-  }
-  _light->stopAllActions();
-  _light->setRotation(0);
-  _light->runAction(act::repeatForever(act::rotateBy(4, 720)));
-  _light->setVisible(true);
-}
-
-void MyReward::close() {
-  if (const auto back = _back) back();  // a copy, since it may fetch the popup anew
-  removeFromParent();
+  _ui.root()->removeChildrenByName(LIGHT);
+  if (count < 2) _ui.root()->addChild(newTurningLight(CENTRE), 0, LIGHT);
 }

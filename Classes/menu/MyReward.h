@@ -4,19 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/VqScene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
+#include "menu/shared/SubScreen.h"
 
 // The one popup that shows what the player has just obtained: rows of framed icons, or one large
 // picture, under fireworks.
-class MyReward : public vq::VqScene {
+class MyReward : public SubScreen {
  public:
   static MyReward* create() { return engine::create<MyReward>(); }
 
   // Lays the popup over a screen. The caller fills it; `back` runs when the player closes it.
-  static MyReward* showOver(engine::Node* screen, std::function<void()> back = {},
-                            std::string_view name = {});
+  static MyReward* showOver(engine::Node* screen, std::function<void()> back = {});
 
   bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
@@ -36,13 +35,9 @@ class MyReward : public vq::VqScene {
  private:
   engine::Handle<engine::ui::Widget> takeFrame();
   void sortReward();
-  void showLight();
-  void close();
 
-  std::function<void()> _back;
   std::vector<engine::Handle<engine::ui::Widget>> _shown;
   std::vector<engine::Handle<engine::ui::Widget>> _pool;
-  engine::Sprite* _light = nullptr;
   engine::ui::Layout _ui;
   float _fireworksDelay = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/DataCompute.h"
+#include "data/SaveData.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "tools/drive/Driver.h"
@@ -18,7 +20,7 @@ class EventScreenTest : public testing::Test {
   // Within the frame, as one of several fingers.
   void tapAtOnce(int tag) {
     const engine::Node* button = engine::ui::Layout(director.getRunningScene()).get(tag);
-    driver.press("finger", button->convertToWorldSpace({20, 20}));
+    driver.press("finger", button->convertToWorldSpace(button->getContentSize().centre()));
     driver.lift("finger");
   }
 
@@ -26,11 +28,21 @@ class EventScreenTest : public testing::Test {
   engine::Director& director = engine::Director::get();
 };
 
-TEST_F(EventScreenTest, TwoBoxesPressedInOneFrameCostOnlyWhatIsHandedOver) {
+TEST_F(EventScreenTest, NoButtonComesBetweenABoxsPaymentAndItsPrize) {
   driver.run("tap Image_19_3/Button_20");
   tapAtOnce(81093);
   tapAtOnce(55797);
+  tapAtOnce(64660);
   driver.run("wait 0.1 \n expect get diamond == 612 \n expect get achievement_38 == 1");
+}
+
+TEST_F(EventScreenTest, TheDrawThatAGoButtonOpensLiesUnderTheToasts) {
+  SaveData::setFlag_growTask((1 << 12) - 1);
+  SaveData::isHelp.fill(false);
+  SaveData::setIsAwardsReceived(true);
+  SaveData::setDiamond(0);
+  driver.run("tap Image_19_6/Button_20 \n tap Button_46_1 \n until MyMainMenu \n tap 10636");
+  EXPECT_EQ(director.getRunningScene()->getChildren().back()->getTag(), DataCompute::TOAST_TAG);
 }
 
 TEST_F(EventScreenTest, AGoButtonLeavesNoSecondMainMenuUnderTheFirst) {

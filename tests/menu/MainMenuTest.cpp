@@ -199,7 +199,7 @@ TEST_F(MainMenuTest, RewardsLineUpInOneOrTwoRowsAndTheirFireworksEnd) {
       EXPECT_EQ(frame->getPositionY(), centres.at(count++).y);
     }
     EXPECT_EQ(count, centres.size());
-    EXPECT_EQ(ui::Layout(popup).isVisible("light"), count == 1);
+    EXPECT_EQ(popup->findByName("light") != nullptr, count == 1);
   }
   driver.run("wait 20");
   EXPECT_LE(popup->getChildren().size(), 5u);

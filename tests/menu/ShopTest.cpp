@@ -14,6 +14,7 @@ using engine::ui::WidgetId;
 
 constexpr int REWARD_TEXT = 10667;
 constexpr int REWARD_CLOSE = 14619;
+constexpr int SHOP_CLOSE = 1256;
 constexpr int BOX_A = 24946;
 constexpr int BOX_B = 24986;
 
@@ -35,9 +36,13 @@ class ShopTest : public SaveTest {
   Layout ui() const { return {director.getRunningScene()}; }
   Layout card(int index) const { return ui().sub("kuang_0" + std::to_string(index + 1)); }
 
+  // No frame passes.
+  void touch(const Node* widget) {
+    tap(widget->convertToWorldSpace(widget->getContentSize().centre()));
+  }
+
   void press(const Node* widget) {
-    const engine::Size size = widget->getContentSize();
-    tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
+    touch(widget);
     stepFrames(1);
   }
   void press(WidgetId id) { press(ui().get(id)); }
@@ -125,6 +130,24 @@ TEST_F(ShopTest, ADiamondShortOfAnyGoodsChangesNothingButTheDaysTries) {
   }
   EXPECT_EQ(dailycap::usesToday(dailycap::SHOP_BOX_A), 1);
   EXPECT_EQ(dailycap::usesToday(dailycap::SHOP_BOX_B), 1);
+}
+
+TEST_F(ShopTest, NoButtonComesBetweenAPaymentAndItsDelivery) {
+  SaveData::setGold(100000);
+  SaveData::setDiamond(3000);
+  open(MENU_SHOP_HERO);
+  for (const int hero : {1, 1, 2}) touch(card(hero).get("intensify_button"));
+  touch(ui().get(SHOP_CLOSE));
+  stepFrames(1);
+  EXPECT_EQ(DataCompute::getHeroLv(1), 0);
+  EXPECT_EQ(SaveData::_gold, 100000 - 48888);
+  EXPECT_EQ(SaveData::_diamond, 3000);
+
+  open(MENU_SHOP_ITEM);
+  for (const int button : {BOX_A, BOX_B, SHOP_CLOSE}) touch(ui().get(button));
+  stepFrames(1);
+  EXPECT_EQ(DataCompute::getAchievementProgress(38), 1);
+  EXPECT_EQ(SaveData::_diamond, 3000 - 388);
 }
 
 TEST_F(ShopTest, EachBoxStopsAtItsOwnDailyCap) {

@@ -145,7 +145,7 @@ void Lessons::endTutorial() {
   if (!SaveData::_isHelp_03) return _stage.hud.show({BACKDROP, TEXT_HOLDER, END_PANEL});
   SaveData::setIsHelp_03(false);
   SaveData::setIsTeaching(true);
-  gamemenu::showOverlay(&_stage.scene, gamemenu::MENU_HELP_03, {}, "help");
+  gamemenu::showOverlay(&_stage.scene, gamemenu::MENU_HELP_03, {}, gamemenu::HELP_OVERLAY);
 }
 
 }  // namespace run

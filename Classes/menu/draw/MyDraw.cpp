@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "data/DataCompute.h"
 #include "data/Numbers.h"
@@ -14,6 +13,7 @@
 #include "menu/draw/PrizePool.h"
 #include "menu/draw/Prizes.h"
 #include "menu/shared/DailyLimit.h"
+#include "menu/shared/Nodes.h"
 #include "menu/shared/PrizeFrame.h"
 
 using namespace engine;
@@ -30,7 +30,6 @@ constexpr int COUNTDOWN = 10646;
 constexpr const char* DRAW_PRICE_TEXT = "drawPrice";
 constexpr const char* REFRESH_PRICE_TEXT = "refreshPrice";
 constexpr const char* STALL = "stall";
-constexpr const char* HELP = "help";
 
 constexpr Price DRAW_PRICE = Price::diamonds(58);
 constexpr Price REFRESH_PRICE = Price::gold(500);
@@ -50,9 +49,7 @@ constexpr std::array<Vec2, DRAW_SLOT_COUNT> SLOT_POSITIONS = {{
 
 Sprite* createPrizeIcon(const Prize& prize) {
   const auto [frame, scale] = prize.icon();
-  Sprite* icon = Sprite::createWithSpriteFrameName(frame);
-  icon->setScale(scale);
-  return icon;
+  return newScaledSprite(frame, scale);
 }
 
 void setPrizeBar(Node* slot, int code) {
@@ -65,19 +62,15 @@ void setPrizeBar(Node* slot, int code) {
 }  // namespace
 
 bool MyDraw::init() {
+  if (!SubScreen::init()) return false;
   _ui = ui::Layout::load("ui/draw.json");
   addChild(_ui.root(), 0, "ui");
   _ui.setText(DRAW_PRICE_TEXT, floatToText(DRAW_PRICE.amount));
   _ui.setText(REFRESH_PRICE_TEXT, floatToText(REFRESH_PRICE.amount));
 
-  const auto bindWhileIdle = [this](int tag, void (MyDraw::*action)()) {
-    bindButton(_ui.get(tag), [this, action] {
-      if (!_busy && !_drawRequest) (this->*action)();
-    });
-  };
-  bindWhileIdle(CLOSE, &MyDraw::closeDraw);
-  bindWhileIdle(DRAW, &MyDraw::pressDraw);
-  bindWhileIdle(REFRESH, &MyDraw::pressRefresh);
+  bind(_ui.get(CLOSE), [this] { closeDraw(); });
+  bind(_ui.get(DRAW), [this] { pressDraw(); });
+  bind(_ui.get(REFRESH), [this] { pressRefresh(); });
   buildRing();
   return true;
 }
@@ -95,6 +88,7 @@ void MyDraw::buildRing() {
   _prizeRing->addChild(_moveFrame, 0, "moveFrame");
 }
 
+// The music stays that of the screen below.
 void MyDraw::reinit(int /*menuType*/, std::function<void()> callback) {
   _back = std::move(callback);
   _busy = _drawRequest = _spinning = false;
@@ -106,7 +100,7 @@ void MyDraw::reinit(int /*menuType*/, std::function<void()> callback) {
   if (SaveData::_isHelp_05) {
     SaveData::setTicketOffset(1);
     gamemenu::showOverlay(
-        this, gamemenu::MENU_HELP_05, [this] { startTutorialDraw(); }, HELP);
+        this, gamemenu::MENU_HELP_05, [this] { startTutorialDraw(); }, gamemenu::HELP_OVERLAY);
   }
   scheduleUpdate();
 }
@@ -154,9 +148,8 @@ void MyDraw::pressRefresh() {
 }
 
 void MyDraw::closeDraw() {
-  if (const auto back = _back) back();
   removeChildrenByTag(DataCompute::TOAST_TAG);
-  removeFromParent();
+  closeOverlay();
 }
 
 void MyDraw::startTutorialDraw() {
@@ -202,6 +195,6 @@ void MyDraw::afterReward() {
   showPrizes();
   if (SaveData::_isHelp_06) {
     gamemenu::showOverlay(
-        this, gamemenu::MENU_HELP_06, [this] { closeDraw(); }, HELP);
+        this, gamemenu::MENU_HELP_06, [this] { closeDraw(); }, gamemenu::HELP_OVERLAY);
   }
 }

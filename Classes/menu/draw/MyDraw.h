@@ -2,20 +2,22 @@
 
 #include <functional>
 
-#include "core/VqScene.h"
 #include "engine/ui/Layout.h"
 #include "menu/draw/Spin.h"
+#include "menu/shared/SubScreen.h"
 
 // The lucky draw, an overlay: a light runs round ten prizes and stops on the one that is won.
-class MyDraw : public vq::VqScene {
+class MyDraw : public SubScreen {
  public:
   static MyDraw* create() { return engine::create<MyDraw>(); }
 
-  bool init();
+  bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
   void update(float dt) override;
 
  private:
+  bool isBusy() const override { return _busy || _drawRequest; }
+
   void buildRing();
   void showPrizes() const;
   void resetDrawCost() const;
@@ -33,7 +35,6 @@ class MyDraw : public vq::VqScene {
   void afterReward();
 
   engine::ui::Layout _ui;
-  std::function<void()> _back;
   engine::Node* _prizeRing = nullptr;
   engine::Node* _moveFrame = nullptr;  // the highlight
   Spin _spin;

@@ -1,6 +1,5 @@
 #include "menu/equip/MyEquip.h"
 
-#include "core/bindButton.h"
 #include "core/notice.h"
 #include "data/DataCompute.h"
 #include "data/SaveData.h"
@@ -12,7 +11,6 @@ using namespace equiplayout;
 
 namespace {
 
-constexpr const char* HELP = "help";
 constexpr const char* SLOT_HINT = "effect";
 
 Node* newSlotHint() {
@@ -25,6 +23,7 @@ Node* newSlotHint() {
 }  // namespace
 
 bool MyEquip::init() {
+  if (!SubScreen::init()) return false;
   _ui = ui::Layout::load(LAYOUT);
   addChild(_ui.root(), 0, "ui");
   bindScreen();
@@ -36,8 +35,7 @@ bool MyEquip::init() {
 }
 
 void MyEquip::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, callback);
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   _pendingInfo = NO_EQUIP;
   _shownHero = SaveData::_selectHero;
   _needReload = false;
@@ -60,28 +58,19 @@ void MyEquip::update(float dt) {
   runLevelUpShow(dt);
 }
 
-void MyEquip::bind(int tag, std::function<void()> action) const {
-  bindButton(_ui.get(tag), std::move(action));
+void MyEquip::bindTag(int tag, std::function<void()> action) const {
+  bind(_ui.get(tag), std::move(action));
 }
 
 void MyEquip::bindScreen() {
-  bind(BACK, [this] { leave(); });
-  bind(HEART_SHOP, [this] { openItemShop(gamemenu::MENU_SHOP_ITEM_ALT); });
-  bind(GOLD_SHOP, [this] { openItemShop(gamemenu::MENU_SHOP_ITEM); });
-  bind(PREVIOUS_HERO, [this] { flipHero(-1); });
-  bind(NEXT_HERO, [this] { flipHero(1); });
+  bindTag(BACK, [this] { closePushed(); });
+  bindTag(HEART_SHOP, [this] { detourTo(gamemenu::MENU_SHOP_ITEM_ALT); });
+  bindTag(GOLD_SHOP, [this] { detourTo(gamemenu::MENU_SHOP_ITEM); });
+  bindTag(PREVIOUS_HERO, [this] { flipHero(-1); });
+  bindTag(NEXT_HERO, [this] { flipHero(1); });
   for (int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
-    bind(SLOT_BUTTONS[slot], [this, slot] { pressSlot(slot); });
+    bindTag(SLOT_BUTTONS[slot], [this, slot] { pressSlot(slot); });
   }
-}
-
-void MyEquip::leave() {
-  gamemenu::popScene();
-  if (const auto back = _back) back();
-}
-
-void MyEquip::openItemShop(gamemenu::MenuType shop) {
-  gamemenu::pushScene(shop, [this] { reinit(0, _back); });
 }
 
 void MyEquip::flipHero(int step) {
@@ -156,7 +145,7 @@ void MyEquip::servePendingInfo() {
   showEquipInfo(std::exchange(_pendingInfo, NO_EQUIP));
   if (SaveData::_isHelp_09) {
     gamemenu::showOverlay(
-        this, gamemenu::MENU_HELP_09, [this] { finishLesson(); }, HELP);
+        this, gamemenu::MENU_HELP_09, [this] { finishLesson(); }, gamemenu::HELP_OVERLAY);
   }
 }
 
@@ -164,7 +153,7 @@ void MyEquip::servePendingInfo() {
 void MyEquip::offerLesson() {
   const auto showPiece = [this] { _pendingInfo = LESSON_EQUIP; };
   if (SaveData::_isHelp_08) {
-    gamemenu::showOverlay(this, gamemenu::MENU_HELP_08, showPiece, HELP);
+    gamemenu::showOverlay(this, gamemenu::MENU_HELP_08, showPiece, gamemenu::HELP_OVERLAY);
   } else if (SaveData::_isHelp_09) {
     showPiece();
   } else if (SaveData::_isHelp_10) {
@@ -180,7 +169,7 @@ void MyEquip::finishLesson() {
 
 void MyEquip::showWayOut() {
   gamemenu::showOverlay(this, gamemenu::MENU_HELP_10, [this] {
-    if (const auto back = _back) back();
+    handBack();
     gamemenu::popScene();
   });
 }

@@ -2,29 +2,27 @@
 
 #include <functional>
 
-#include "core/gamemenu.h"
 #include "engine/anim/Armature.h"
 #include "menu/equip/EquipGrid.h"
+#include "menu/shared/SubScreen.h"
 
 // The equipment screen: all pieces in a grid, beside the slots of one of the player's heroes.
 // Popups show a piece, put it on in place of another, level it up, and sell the further slots.
-class MyEquip : public vq::VqScene {
+class MyEquip : public SubScreen {
  public:
   static MyEquip* create() { return engine::create<MyEquip>(); }
 
   static engine::Sprite* getIcon(int equip) { return getEquipIcon(equip); }
 
-  bool init();
+  bool init() override;
   void reinit(int menuType, std::function<void()> callback) override;
   void update(float dt) override;
 
  private:
   // --- The screen itself ---
 
-  void bind(int tag, std::function<void()> action) const;
+  void bindTag(int tag, std::function<void()> action) const;
   void bindScreen();
-  void leave();
-  void openItemShop(gamemenu::MenuType shop);
   void flipHero(int step);
   void pressSlot(int slot);
 
@@ -68,7 +66,6 @@ class MyEquip : public vq::VqScene {
 
   engine::ui::Layout _ui;
   EquipGrid _grid;
-  std::function<void()> _back;
   int _pendingInfo = NO_EQUIP;  // whose details open in the next frame
   bool _needReload = false;
   int _shownHero = 0;

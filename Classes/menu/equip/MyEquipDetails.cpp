@@ -33,18 +33,18 @@ constexpr float STRIKE_SECONDS = 0.6f;
 }  // namespace
 
 void MyEquip::initDetails() {
-  bind(INFO_EQUIP, [this] { equipCurrent(); });
-  bind(INFO_UNEQUIP, [this] { unequipCurrent(); });
-  bind(INFO_LEVEL_UP, [this] {
+  bindTag(INFO_EQUIP, [this] { equipCurrent(); });
+  bindTag(INFO_UNEQUIP, [this] { unequipCurrent(); });
+  bindTag(INFO_LEVEL_UP, [this] {
     closeEquipInfo();
     showLvup(_currentEquip);
   });
-  for (int tag : {INFO_DONE, INFO_CLOSE}) bind(tag, [this] { closeEquipInfo(); });
-  bind(INFO_HERO_SHOP, [this] { goToHeroShop(); });
+  for (int tag : {INFO_DONE, INFO_CLOSE}) bindTag(tag, [this] { closeEquipInfo(); });
+  bindTag(INFO_HERO_SHOP, [this] { goToHeroShop(); });
   for (int tag : {PAY_GOLD, PAY_DIAMONDS}) {
-    bind(tag, [this] { _needLevelUpShow |= equiprules::buyLevel(_currentEquip); });
+    bindTag(tag, [this] { _needLevelUpShow |= equiprules::buyLevel(_currentEquip); });
   }
-  bind(LEVEL_UP_CLOSE, [this] { closeLvup(); });
+  bindTag(LEVEL_UP_CLOSE, [this] { closeLvup(); });
 
   _itemUpArmature = Armature::load("ui/Animation_itemup.ExportJson");
   _itemUpArmature->setPosition(HAMMER_POSITION);
@@ -90,7 +90,7 @@ void MyEquip::showInfoButtons(int equip) const {
   const bool isUsable = equiprules::isOwned(equip) && wearer == _shownHero;
   const bool isWorn = equiprules::slotHolding(equip, _shownHero).has_value();
   const bool canLevelUp = isUsable && DataCompute::getEquipLv(equip) < EQUIP_MAX_LEVEL;
-  const bool lacksWearer = DataCompute::getHeroLv(wearer) < 0;
+  const bool lacksWearer = wearer != _shownHero && DataCompute::getHeroLv(wearer) < 0;
 
   _ui.setVisible(INFO_EQUIP, isUsable && !isWorn);
   _ui.setVisible(INFO_UNEQUIP, isUsable && isWorn);
@@ -122,8 +122,7 @@ void MyEquip::unequipCurrent() {
 }
 
 void MyEquip::goToHeroShop() {
-  gamemenu::popScene();
-  gamemenu::pushScene(gamemenu::MENU_SHOP_HERO, _back);
+  giveWayTo(gamemenu::MENU_SHOP_HERO);
   auto* shop = static_cast<MyShopCharacter*>(gamemenu::findScene(gamemenu::MENU_SHOP_HERO));
   shop->buyCharacter(equiprules::exclusiveHero(_currentEquip).value_or(HERO_YEHAOGE));
 }

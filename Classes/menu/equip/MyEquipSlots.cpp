@@ -27,17 +27,17 @@ void MyEquip::bindSlotPanels() {
               fmt::format("花费{}金币开启第二个装备栏？", equiprules::SECOND_SLOT_PRICE.amount));
   _ui.setText(THIRD_SLOT_OFFER,
               fmt::format("花费{}钻石开启第三个装备栏？", equiprules::THIRD_SLOT_PRICE.amount));
-  for (int tag : OPEN_SLOT_CLOSE) bind(tag, [this] { closeOpenEquipBar(); });
-  bind(OPEN_SLOT_BUY, [this] {
+  for (int tag : OPEN_SLOT_CLOSE) bindTag(tag, [this] { closeOpenEquipBar(); });
+  bindTag(OPEN_SLOT_BUY, [this] {
     if (equiprules::buyNextSlot()) _needReload = true;
     closeOpenEquipBar();
   });
 
   for (int slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
-    bind(REPLACE_FRAMES[slot], [this, slot] { pickReplaceSlot(slot); });
+    bindTag(REPLACE_FRAMES[slot], [this, slot] { pickReplaceSlot(slot); });
   }
-  for (int tag : REPLACE_CLOSE) bind(tag, [this] { closeReplaceEquip(); });
-  bind(REPLACE_CONFIRM, [this] {
+  for (int tag : REPLACE_CLOSE) bindTag(tag, [this] { closeReplaceEquip(); });
+  bindTag(REPLACE_CONFIRM, [this] {
     wear(_replaceSlot, _currentEquip);
     closeReplaceEquip();
   });

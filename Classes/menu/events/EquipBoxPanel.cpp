@@ -1,17 +1,11 @@
 // The events tab that sells equipment boxes. An action is a prize that has been paid for.
 
-#include "core/bindButton.h"
 #include "menu/MyEvent.h"
 #include "menu/shared/EquipBox.h"
 
-namespace {
+using equipbox::Offer;
 
-struct Offer {
-  equipbox::Box box;
-  dailycap::Use use;
-  int button;
-  int soldOutMark;
-};
+namespace {
 
 constexpr std::array OFFERS = {
     Offer{equipbox::BOX_A, dailycap::EVENT_BOX_A, 81093, 81098},
@@ -25,17 +19,12 @@ void MyEvent::initEquipBox() {
   const engine::ui::Layout panel = layoutOf(TAB_EQUIP_BOX);
   for (const Offer& offer : OFFERS) {
     panel.sub(offer.button).setText("price", static_cast<int>(equipbox::priceOf(offer.box).amount));
-    bindButton(panel.get(offer.button), [this, offer] {
-      // A second purchase within the frame would overwrite the first one's prize.
-      if (_panelAction == NO_ACTION) _panelAction = equipbox::buy(offer.box, offer.use, this);
-    });
+    bind(panel.get(offer.button), [this, offer] { _panelAction = equipbox::buy(offer, this); });
   }
 }
 
 void MyEvent::reloadEquipBox() {
-  const engine::ui::Layout panel = layoutOf(TAB_EQUIP_BOX);
-  const equipbox::Stock stock = equipbox::Stock::left();
-  for (const Offer& offer : OFFERS) panel.setVisible(offer.soldOutMark, stock.isSoldOut(offer.box));
+  equipbox::showSoldOutMarks(layoutOf(TAB_EQUIP_BOX), OFFERS);
 }
 
 void MyEvent::runEquipBox() {

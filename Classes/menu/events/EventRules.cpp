@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/PlayClock.h"
-#include "data/DataCompute.h"
 #include "data/LocalTime.h"
 #include "data/Numbers.h"
 #include "data/SaveData.h"
+#include "menu/equip/EquipRules.h"
 
 namespace {
 
@@ -117,8 +117,7 @@ constexpr int FINAL_BIT = 15;
 void startCounters(int group) {
   SaveData::growTaskProgress.fill(0);
   if (taskAt(group, 0) != GROW_EQUIPS_OBTAINED) return;
-  const auto isOwned = [](int equip) { return DataCompute::getEquipLv(equip) >= 0; };
-  SaveData::growTaskProgress.set(0, countBelow(EQUIP_COUNT, isOwned));
+  SaveData::growTaskProgress.set(0, equiprules::ownedCount());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void leaveForPushed(MenuType screen) {
 
 void leaveForOverlay(MenuType screen) {
   leaveFor(MENU_MAIN);
-  showOverlay(findScene(MENU_MAIN), screen, {}, "subMenu");
+  showOverlay(findScene(MENU_MAIN), screen, {}, MENU_OVERLAY);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "menu/main/BadgeRules.h"
 
-#include <algorithm>
-
-#include "data/Achievements.h"
 #include "data/DataCompute.h"
 #include "data/Quests.h"
 #include "menu/shop/Lineup.h"
@@ -32,15 +29,6 @@ TaskBadge taskBadge() {
     if (progress >= 0) badge = TaskBadge::Open;
   }
   return badge;
-}
-
-bool hasClaimableAchievement() {
-  for (int id = 1; id < ACHIEVEMENT_ID_COUNT; ++id) {
-    const int tier = std::max(DataCompute::getAchievementComplete(id), 0);
-    if (tier >= ACHIEVEMENT_TYPE_COUNT[id]) continue;
-    if (DataCompute::getAchievementProgress(id) >= ACHIEVEMENT_VALUE[id][tier]) return true;
-  }
-  return false;
 }
 
 ShopBadge heroShopBadge() {

@@ -12,7 +12,6 @@ enum class ShopBadge {
 };
 
 TaskBadge taskBadge();
-bool hasClaimableAchievement();
 ShopBadge heroShopBadge();
 ShopBadge petShopBadge();
 bool hasNewEquipment();

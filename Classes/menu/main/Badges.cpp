@@ -5,6 +5,7 @@
 #include "menu/MyEvent.h"
 #include "menu/main/BadgeRules.h"
 #include "menu/main/CompetitionRules.h"
+#include "menu/tasks/AchievementRules.h"
 
 using engine::ui::Layout;
 
@@ -39,7 +40,7 @@ void showShopBadge(const Layout& ui, ShopBadge badge, const char* unlockable, in
 
 void reloadReceiveIcon(const Layout& ui) {
   showTaskBadge(ui, taskBadge());
-  ui.setVisible(TAG_ACHIEVEMENTS, hasClaimableAchievement());
+  ui.setVisible(TAG_ACHIEVEMENTS, achievements::isAnyDue());
   showShopBadge(ui, heroShopBadge(), HERO_UNLOCKABLE, TAG_HERO_HINT);
   showShopBadge(ui, petShopBadge(), PET_UNLOCKABLE, TAG_PET_HINT);
   ui.setVisible(TAG_EQUIPMENT, hasNewEquipment());

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "engine/ui/Layout.h"
 
 namespace mainmenu {
-
-// The names of what is laid over the main menu.
-inline constexpr std::string_view HELP_OVERLAY = "help";
-inline constexpr std::string_view MENU_OVERLAY = "subMenu";
 
 // What the pieces of the main menu share: the screen, its layout, and the widgets that more than
 // one of them moves.

@@ -6,9 +6,9 @@
 #include "data/Competition.h"
 #include "data/SaveData.h"
 #include "engine/anim/Armature.h"
-#include "engine/scene/ClippingNode.h"
-#include "engine/scene/DrawNode.h"
+#include "menu/main/Badges.h"
 #include "menu/main/LeaderboardRow.h"
+#include "menu/shared/Nodes.h"
 
 using namespace engine;
 
@@ -79,6 +79,10 @@ bool Leaderboard::runShowTop(float time) {
   return time >= TWEEN_SECONDS;
 }
 
+void Leaderboard::initCloseTop() {
+  reloadReceiveIcon(_hub.ui);
+}
+
 bool Leaderboard::runCloseTop(float time) {
   pose(TWEEN_SECONDS - time);
   if (time < TWEEN_SECONDS) return false;
@@ -95,13 +99,7 @@ void Leaderboard::followDrag() {
 }
 
 void Leaderboard::buildRows() {
-  DrawNode* stencil = DrawNode::create();
-  stencil->drawSolidRect(LIST_AREA, Color{});
-  ClippingNode* clip = ClippingNode::create(stencil);
-  clip->setPosition(LIST_PLACE);
-  _hub.ui.get(TAG_LIST_HOLDER)->addChild(clip);
-  _topList = Node::create();
-  clip->addChild(_topList, 0, "topList");
+  _topList = addClippedList(_hub.ui.get(TAG_LIST_HOLDER), LIST_PLACE, LIST_AREA, "topList");
   for (int i = 0; i < BoardWindow::ROW_WIDGETS; ++i) {
     Node* row = ui::loadLayout("ui/paihangbang.json");
     row->setPosition(LIST_AREA.origin.x, BoardWindow::ROW_HEIGHT * (1 - i));

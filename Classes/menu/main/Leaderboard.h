@@ -6,7 +6,7 @@
 namespace mainmenu {
 
 // The daily competition's panel: the day's theme, the board and the rules. The `run` steps take the
-// seconds since the tween began, and answer true at its end.
+// seconds since their `init`, and answer true at the end.
 class Leaderboard {
  public:
   Leaderboard(Hub& hub, ModeChoice& modes) : _hub(hub), _modes(modes) {}
@@ -17,6 +17,7 @@ class Leaderboard {
 
   void initShowTop();
   bool runShowTop(float time);
+  void initCloseTop();
   bool runCloseTop(float time);
 
   // Scrolls by what was dragged since the last frame.

@@ -14,10 +14,8 @@ namespace {
 using engine::ui::WidgetId;
 
 constexpr int TAG_CARDS = 87;
-constexpr int TAG_CLASSIC_CARD = 93;
-constexpr int TAG_EXTREME_CARD = 96;
-constexpr int TAG_TREASURE_CARD = 98;
-constexpr int TAG_CLOSED_TREASURE_CARD = 114;
+enum ModePanel { CLASSIC, EXTREME, TREASURE_OPEN, TREASURE_CLOSED };
+constexpr std::array MODE_PANEL_TAG{93, 96, 98, 114};
 constexpr const char* COMPETITION_CARD = "competition";
 constexpr int TAG_TREASURE_COUNTDOWN = 125;
 
@@ -31,10 +29,10 @@ struct Card {
   float delay;  // seconds before it slides
 };
 
-constexpr std::array<Card, 5> CARDS{{{TAG_CLASSIC_CARD, 0},
-                                     {TAG_EXTREME_CARD, 0.05f},
-                                     {TAG_TREASURE_CARD, 0.1f},
-                                     {TAG_CLOSED_TREASURE_CARD, 0.1f},
+constexpr std::array<Card, 5> CARDS{{{MODE_PANEL_TAG[CLASSIC], 0},
+                                     {MODE_PANEL_TAG[EXTREME], 0.05f},
+                                     {MODE_PANEL_TAG[TREASURE_OPEN], 0.1f},
+                                     {MODE_PANEL_TAG[TREASURE_CLOSED], 0.1f},
                                      {COMPETITION_CARD, 0.1f}}};
 
 constexpr float CARD_X = 275;
@@ -68,8 +66,8 @@ void ModeChoice::reset() {
 
 void ModeChoice::showTreasureState() {
   const int wait = treasureWait();
-  _hub.ui.setVisible(TAG_TREASURE_CARD, wait == 0);
-  _hub.ui.setVisible(TAG_CLOSED_TREASURE_CARD, wait > 0);
+  _hub.ui.setVisible(MODE_PANEL_TAG[TREASURE_OPEN], wait == 0);
+  _hub.ui.setVisible(MODE_PANEL_TAG[TREASURE_CLOSED], wait > 0);
   _hub.ui.setText(TAG_TREASURE_COUNTDOWN, fmt::format("{}:{:02}", wait / 60, wait % 60));
 }
 
@@ -84,7 +82,7 @@ void ModeChoice::slideAway(float time) {
     widget->setPositionX(CARD_X + gone * SLIDE_SECONDS * SLIDE_SPEED);
     fade(widget, 1 - gone);
   }
-  _hub.ui.setVisible(treasureWait() > 0 ? TAG_TREASURE_CARD : TAG_CLOSED_TREASURE_CARD, false);
+  _hub.ui.setVisible(MODE_PANEL_TAG[treasureWait() > 0 ? TREASURE_OPEN : TREASURE_CLOSED], false);
 }
 
 }  // namespace mainmenu

@@ -33,8 +33,6 @@ constexpr std::array<Link, 5> PUSHED_SCREENS{{{42, MENU_SHOP_HERO},
 constexpr std::array<Link, 4> OVERLAYS{
     {{29, MENU_DRAW}, {31, MENU_QUEST}, {34, MENU_ACHIEVEMENT}, {35, MENU_SETTINGS}}};
 
-constexpr int DRAW_Z = 1000;
-
 void askToExit() {
   engine::callHost("showExitGameDialog");
 }
@@ -112,9 +110,7 @@ std::function<void()> MyMainMenu::handBack() {
 }
 
 void MyMainMenu::openOverlay(MenuType type) {
-  const auto back = type == MENU_SETTINGS ? nullptr : handBack();
-  engine::Node* overlay = showOverlay(this, type, back, MENU_OVERLAY);
-  if (overlay && type == MENU_DRAW) overlay->setLocalZOrder(DRAW_Z);
+  showOverlay(this, type, type == MENU_SETTINGS ? nullptr : handBack(), MENU_OVERLAY);
 }
 
 void MyMainMenu::offerHelp() {
@@ -186,9 +182,9 @@ void MyMainMenu::runTransition(float dt) {
 void MyMainMenu::beginTransition() {
   switch (_transition) {
     case Transition::ShowReady: return _readyPanel.initShowReady(_gameMode);
+    case Transition::CloseReady: return _readyPanel.initCloseReady();
     case Transition::ShowTop: return _leaderboard.initShowTop();
-    case Transition::CloseReady:
-    case Transition::CloseTop: return reloadReceiveIcon(_hub.ui);
+    case Transition::CloseTop: return _leaderboard.initCloseTop();
     case Transition::Start: return _startAnimation.begin(_gameMode);
     case Transition::None: return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Portraits.h"
 #include "core/gamemenu.h"
 #include "menu/main/CompetitionRewards.h"
 #include "menu/main/Leaderboard.h"
@@ -14,7 +15,12 @@ class MyMainMenu : public vq::VqScene {
  public:
   using e_gameMode = ::e_gameMode;
 
+  static constexpr int BONUS_MODE_TIME = ::BONUS_MODE_TIME;
+  static constexpr int BONUS_MODE_TIME_SKILL_ADDITION = ::BONUS_MODE_TIME_SKILL_ADDITION;
+
   static MyMainMenu* create() { return engine::create<MyMainMenu>(); }
+
+  static engine::Sprite* getHead(int type, int kind) { return ::getHead(HeadType{type}, kind); }
 
   bool init() override;
 

@@ -7,6 +7,7 @@
 #include "data/DataCompute.h"
 #include "data/SaveData.h"
 #include "engine/anim/Armature.h"
+#include "menu/main/Badges.h"
 
 using namespace engine;
 
@@ -81,6 +82,10 @@ bool ReadyPanel::runShowReady(float time) {
   return true;
 }
 
+void ReadyPanel::initCloseReady() {
+  reloadReceiveIcon(_hub.ui);
+}
+
 bool ReadyPanel::runCloseReady(float time) {
   pose(TWEEN_SECONDS - time);
   if (time < TWEEN_SECONDS) return false;
@@ -144,13 +149,14 @@ void ReadyPanel::offerHelp() {
   const bool isScrollHelpDue = SaveData::_isHelp_11 && _mode == MODE_CLASSIC &&
                                SaveData::_playCount >= RUNS_BEFORE_SCROLL_HELP;
   if (SaveData::_isHelp_02) {
-    gamemenu::showOverlay(&_hub.screen, gamemenu::MENU_HELP_02, {}, HELP_OVERLAY);
+    gamemenu::showOverlay(&_hub.screen, gamemenu::MENU_HELP_02, {}, gamemenu::HELP_OVERLAY);
   } else if (isScrollHelpDue) {
     const auto grantScroll = [this] {
       SaveData::setShenMiJuanZhouType(SCROLL_GOLDEN_TOUCH);
       revealScroll();
     };
-    gamemenu::showOverlay(&_hub.screen, gamemenu::MENU_HELP_11, grantScroll, HELP_OVERLAY);
+    gamemenu::showOverlay(&_hub.screen, gamemenu::MENU_HELP_11, grantScroll,
+                          gamemenu::HELP_OVERLAY);
   }
 }
 
@@ -160,7 +166,7 @@ void ReadyPanel::showExtremeRules() {
     SaveData::setFlag_challengeHelp(false);
     panel->removeFromParent();
   });
-  _hub.screen.addChild(rules.root(), RULES_Z, HELP_OVERLAY);
+  _hub.screen.addChild(rules.root(), RULES_Z, gamemenu::HELP_OVERLAY);
 }
 
 }  // namespace mainmenu

@@ -18,6 +18,7 @@ class ReadyPanel {
 
   void initShowReady(e_gameMode mode);
   bool runShowReady(float time);
+  void initCloseReady();
   bool runCloseReady(float time);
 
  private:

@@ -1,10 +1,10 @@
 #include "menu/shared/EquipBox.h"
 
 #include "data/DataCompute.h"
-#include "data/SaveData.h"
 #include "menu/MyReward.h"
 #include "menu/shared/DailyLimit.h"
 #include "menu/shared/EquipTile.h"
+#include "menu/shared/PayoutPopup.h"
 
 using engine::Node;
 
@@ -12,10 +12,9 @@ namespace equipbox {
 namespace {
 
 void handOverGold(Node* screen) {
-  const int gold = drawGold();
-  Node* icon = engine::Sprite::createWithSpriteFrameName("ui_frame_11.png");
-  MyReward::showOver(screen)->addReward("金币x" + std::to_string(gold), icon, false, true);
-  SaveData::setGoldOffset(gold);
+  const Payout gold = Payout::gold(drawGold());
+  showPayout(screen, gold);
+  gold.grant();
 }
 
 void handOverEquip(int equip, Node* screen) {
@@ -26,11 +25,16 @@ void handOverEquip(int equip, Node* screen) {
 
 }  // namespace
 
-int buy(Box box, dailycap::Use use, Node* screen) {
-  if (!takeDailyUse(use, screen)) return NO_PRIZE;
+void showSoldOutMarks(const engine::ui::Layout& ui, std::span<const Offer> offers) {
   const Stock stock = Stock::left();
-  if (stock.isSoldOut(box) || !DataCompute::spend(priceOf(box))) return NO_PRIZE;
-  return stock.draw(box);
+  for (const Offer& offer : offers) ui.setVisible(offer.soldOutMark, stock.isSoldOut(offer.box));
+}
+
+int buy(const Offer& offer, Node* screen) {
+  if (!takeDailyUse(offer.use, screen)) return NO_PRIZE;
+  const Stock stock = Stock::left();
+  if (stock.isSoldOut(offer.box) || !DataCompute::spend(priceOf(offer.box))) return NO_PRIZE;
+  return stock.draw(offer.box);
 }
 
 void handOver(int prize, Node* screen) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "menu/MyReward.h"
+#include "menu/shared/Nodes.h"
 
 using engine::Node;
 using engine::Sprite;
@@ -15,11 +16,7 @@ struct Picture {
   std::string_view frame;
   float scale = 1;
 
-  Sprite* create() const {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-    sprite->setScale(scale);
-    return sprite;
-  }
+  Sprite* create() const { return newScaledSprite(frame, scale); }
 };
 
 struct Look {

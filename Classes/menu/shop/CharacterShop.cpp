@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "core/notice.h"
 #include "data/Numbers.h"
@@ -33,7 +32,7 @@ std::string spellOut(Price price) {
 bool CharacterShop::init() {
   if (!ShopScene::init()) return false;
   loadLayout(_design.layout);
-  bindButton(_ui.get(ITEM_SHOP_BUTTON), [this] { openItemShop(); });
+  bind(_ui.get(ITEM_SHOP_BUTTON), [this] { detourTo(gamemenu::MENU_SHOP_ITEM_ALT); });
   for (int character = 0; character < _lineup.offered; ++character) bindCard(character);
   bindLevelUpPanel();
   bindDialog(_design.withPieces);
@@ -49,26 +48,26 @@ void CharacterShop::bindCard(int character) {
   using Card = CharacterCard;
   const Card card(_ui, _lineup, character);
   card.introduce();
-  bindButton(card.button(Card::CHOOSE), [=, this] { choose(character); });
-  bindButton(card.button(Card::UNLOCK_OR_RAISE), [=, this] { unlockOrRaise(character); });
+  bind(card.button(Card::CHOOSE), [=, this] { choose(character); });
+  bind(card.button(Card::UNLOCK_OR_RAISE), [=, this] { unlockOrRaise(character); });
   for (const auto name : {Card::EQUIP_ON, Card::EQUIP_OFF})
-    bindButton(card.button(name), [=, this] { _equipInfoPending = {character}; });
+    bind(card.button(name), [=, this] { _equipInfoPending = {character}; });
   if (!_lineup.hasSkills()) return;
   for (const auto name : {Card::SKILL_ON, Card::SKILL_OFF})
-    bindButton(card.button(name), [=, this] { _skillInfoPending = {character}; });
+    bind(card.button(name), [=, this] { _skillInfoPending = {character}; });
 }
 
 void CharacterShop::bindLevelUpPanel() {
   const LevelUpPanel& panel = _design.levelUp;
   for (const int pay : {panel.payGold.button, panel.payDiamonds.button})
-    bindButton(_ui.get(pay), [this] { buyLevel(); });
-  bindButton(_ui.get(panel.close), [this] { _ui.setVisible(_design.levelUp.root, false); });
+    bind(_ui.get(pay), [this] { buyLevel(); });
+  bind(_ui.get(panel.close), [this] { _ui.setVisible(_design.levelUp.root, false); });
 }
 
 void CharacterShop::bindDialog(const UnlockDialog& dialog) {
   const auto hide = [this, root = dialog.root] { _ui.setVisible(root, false); };
-  for (const int close : dialog.close) bindButton(_ui.get(close), hide);
-  bindButton(_ui.get(dialog.buy), [this, hide] {
+  for (const int close : dialog.close) bind(_ui.get(close), hide);
+  bind(_ui.get(dialog.buy), [this, hide] {
     if (buyUnlock()) hide();
   });
 }
@@ -127,16 +126,6 @@ void CharacterShop::buyLevel() {
   _levelUpDone = true;
 }
 
-void CharacterShop::openItemShop() {
-  gamemenu::pushScene(gamemenu::MENU_SHOP_ITEM_ALT, [this] { reinit(0, _back); });
-}
-
-// The equipment screen takes this one's place, and its hand-back.
-void CharacterShop::goToEquipment() {
-  gamemenu::popScene();
-  gamemenu::pushScene(gamemenu::MENU_EQUIP, _back);
-}
-
 // --- Frames ---
 
 void CharacterShop::update(float) {
@@ -177,15 +166,16 @@ void CharacterShop::showChange() {
   }
 }
 
-// One at a time: a popup waits until the one before has been closed.
+// A hero has two popups, and one waits until the other has been closed.
 void CharacterShop::showPendingPopup() {
-  if (getChildByName(PERK_POPUP)) return;
+  if (_lineup.hasSkills() && getChildByName(PERK_POPUP)) return;
   if (_equipInfoPending.character != NOBODY) {
-    const auto [character, isNew] = std::exchange(_equipInfoPending, {});
-    showEquipInfo(this, _lineup, character, isNew, [this] { goToEquipment(); });
+    const auto [character, equipJustGot] = std::exchange(_equipInfoPending, {});
+    showEquipInfo(this, _lineup, character, equipJustGot,
+                  [this] { giveWayTo(gamemenu::MENU_EQUIP); });
   } else if (_skillInfoPending.character != NOBODY) {
-    const auto [hero, isNew] = std::exchange(_skillInfoPending, {});
-    showSkillInfo(this, hero, isNew);
+    const auto [hero, skillJustOpened] = std::exchange(_skillInfoPending, {});
+    showSkillInfo(this, hero, skillJustOpened);
   }
 }
 

@@ -52,6 +52,7 @@ class CharacterShop : public ShopScene {
     bool isNew = false;  // a level-up has just earned the perk
   };
 
+  bool isBusy() const override { return _unlockPending != NOBODY; }
   void reset() override;
   void bindCard(int character);
   void bindLevelUpPanel();
@@ -62,8 +63,6 @@ class CharacterShop : public ShopScene {
   void unlockOrRaise(int character);
   bool buyUnlock();
   void buyLevel();
-  void openItemShop();
-  void goToEquipment();
 
   // --- Steps of a frame ---
   void unlock(int character);

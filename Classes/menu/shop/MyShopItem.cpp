@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/bindButton.h"
 #include "core/notice.h"
 #include "data/DataCompute.h"
 #include "data/Numbers.h"
@@ -10,8 +9,7 @@
 #include "data/task.h"
 #include "menu/MyReward.h"
 #include "menu/shared/EquipBox.h"
-
-using engine::Sprite;
+#include "menu/shared/Nodes.h"
 
 struct MyShopItem::Goods {
   int button;
@@ -48,15 +46,8 @@ constexpr MyShopItem::Goods GOODS[] = {
     {25070, Price::diamonds(288), grantFlights, "超级飞行x3", "prepare_icon_09.png", 0.5f},
     {25110, Price::diamonds(188), grantLadders, "超级扶梯x3", "prepare_icon_10.png", 1.2f}};
 
-struct BoxOffer {
-  int button;
-  int soldOutMark;
-  equipbox::Box box;
-  dailycap::Use use;
-};
-
-constexpr BoxOffer BOXES[] = {{24946, 36636, equipbox::BOX_A, dailycap::SHOP_BOX_A},
-                              {24986, 36639, equipbox::BOX_B, dailycap::SHOP_BOX_B}};
+constexpr equipbox::Offer BOXES[] = {{equipbox::BOX_A, dailycap::SHOP_BOX_A, 24946, 36636},
+                                     {equipbox::BOX_B, dailycap::SHOP_BOX_B, 24986, 36639}};
 
 }  // namespace
 
@@ -64,22 +55,22 @@ bool MyShopItem::init() {
   if (!ShopScene::init()) return false;
   loadLayout("ui/shop-iteams.json");
   for (const Goods& goods : GOODS) sell(goods.button, goods.price, [this, &goods] { buy(goods); });
-  for (const BoxOffer& offer : BOXES) {
+  for (const equipbox::Offer& offer : BOXES) {
     sell(offer.button, equipbox::priceOf(offer.box),
-         [this, &offer] { _boxResult = equipbox::buy(offer.box, offer.use, this); });
+         [this, &offer] { _boxResult = equipbox::buy(offer, this); });
   }
   return true;
 }
 
 void MyShopItem::sell(int button, Price price, std::function<void()> buy) {
   _ui.sub(button).setText(PRICE, floatToText(price.amount));
-  bindButton(_ui.get(button), std::move(buy));
+  bind(_ui.get(button), std::move(buy));
 }
 
 void MyShopItem::reset() {
   _boxResult = equipbox::NO_PRIZE;
   _purchaseDone = nullptr;
-  showSoldOutMarks();
+  equipbox::showSoldOutMarks(_ui, BOXES);
 }
 
 void MyShopItem::buy(const Goods& goods) {
@@ -93,18 +84,12 @@ void MyShopItem::update(float) {
   refreshTopBar();
   if (_boxResult != equipbox::NO_PRIZE) {
     equipbox::handOver(std::exchange(_boxResult, equipbox::NO_PRIZE), this);
-    showSoldOutMarks();
+    equipbox::showSoldOutMarks(_ui, BOXES);
   }
   if (_purchaseDone) showPurchase(*std::exchange(_purchaseDone, nullptr));
 }
 
 void MyShopItem::showPurchase(const Goods& goods) {
-  Sprite* icon = Sprite::createWithSpriteFrameName(goods.icon);
-  icon->setScale(goods.iconScale);
+  engine::Sprite* icon = newScaledSprite(goods.icon, goods.iconScale);
   MyReward::showOver(this)->addReward(goods.text, icon, false, true);
-}
-
-void MyShopItem::showSoldOutMarks() const {
-  const auto stock = equipbox::Stock::left();
-  for (const BoxOffer& offer : BOXES) _ui.setVisible(offer.soldOutMark, stock.isSoldOut(offer.box));
 }

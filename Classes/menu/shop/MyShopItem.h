@@ -14,11 +14,11 @@ class MyShopItem : public ShopScene {
   void update(float dt) override;
 
  private:
+  bool isBusy() const override { return _boxResult != equipbox::NO_PRIZE || _purchaseDone; }
   void reset() override;
   void sell(int button, Price price, std::function<void()> buy);
   void buy(const Goods& goods);
   void showPurchase(const Goods& goods);
-  void showSoldOutMarks() const;
 
   // What has been paid for and waits for its popup.
   int _boxResult = equipbox::NO_PRIZE;

@@ -1,5 +1,7 @@
 #include "menu/shop/MyShopPet.h"
 
+#include "menu/shared/Nodes.h"
+
 using engine::Sprite;
 
 namespace {
@@ -47,9 +49,7 @@ constexpr float UNLOCK_FRAME_SCALE = 1.5f;
 MyShopPet::MyShopPet() : CharacterShop(DESIGN) {}
 
 Sprite* MyShopPet::makeUnlockPicture(int pet) const {
-  Sprite* picture = Sprite::createWithSpriteFrameName(UNLOCK_FRAME[pet]);
-  picture->setScale(UNLOCK_FRAME_SCALE);
-  return picture;
+  return newScaledSprite(UNLOCK_FRAME[pet], UNLOCK_FRAME_SCALE);
 }
 
 void MyShopPet::showOwnTraits(int pet) const {

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "menu/shared/DetailPanel.h"
 #include "menu/shared/EquipTile.h"
+#include "menu/shared/Nodes.h"
 
 using namespace engine;
 
@@ -33,22 +34,13 @@ const HeroTable<std::string> HERO_SKILL_NAME = {"血继·白眼", "幻术", "八
 const HeroTable<std::string> HERO_SKILL_TEXT = {"因觉醒而获得的一级圣术，方块得分增加X2！",
                                                 MIRAGE_TEXT, GATES_TEXT, MIRAGE_TEXT, GATES_TEXT};
 
-Sprite* makeLight() {
-  Sprite* light = Sprite::createWithSpriteFrameName("ring_star_02.png");
-  light->setPosition(LIGHT_PLACE);
-  light->setScale(4);
-  light->setBlend(Blend::Additive);
-  light->runAction(act::repeatForever(act::rotateBy(4, 720)));
-  return light;
-}
-
 // Both buttons close the popup, unless the main one is given somewhere to `go`.
 ui::Layout openPopup(Node* screen, const DetailPanel& details, Node* icon, bool isNew,
                      std::function<void()> go = {}) {
   const ui::Layout popup = ui::Layout::load("ui/zhuanshu.json");
   screen->addChild(popup.root(), POPUP_Z, PERK_POPUP);
   popup.setVisible(NEW_MARK, isNew);
-  if (isNew) popup.get(LIGHT_HOLDER)->addChild(makeLight(), -1, "light");
+  if (isNew) popup.get(LIGHT_HOLDER)->addChild(newTurningLight(LIGHT_PLACE), -1, "light");
 
   popup.root()->addChild(details.root(), DETAILS_Z);
   icon->setPosition(ICON_PLACE);

@@ -1,7 +1,5 @@
 #include "menu/shop/ShopScene.h"
 
-#include "core/bindButton.h"
-#include "core/gamemenu.h"
 #include "menu/shared/TopBar.h"
 
 namespace {
@@ -13,15 +11,11 @@ constexpr int CLOSE_BUTTON = 1256;
 void ShopScene::loadLayout(std::string_view path) {
   _ui = engine::ui::Layout::load(path);
   addChild(_ui.root(), 0, "ui");
-  bindButton(_ui.get(CLOSE_BUTTON), [this] {
-    gamemenu::popScene();
-    if (const auto back = _back) back();  // a copy, since it may re-enter this screen
-  });
+  bind(_ui.get(CLOSE_BUTTON), [this] { closePushed(); });
 }
 
 void ShopScene::reinit(int menuType, std::function<void()> callback) {
-  VqScene::reinit(menuType, {});
-  _back = std::move(callback);
+  SubScreen::reinit(menuType, std::move(callback));
   reset();
   update(0);
   scheduleUpdate();

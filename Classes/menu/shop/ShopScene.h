@@ -3,12 +3,12 @@
 #include <functional>
 #include <string_view>
 
-#include "core/VqScene.h"
 #include "engine/ui/Layout.h"
+#include "menu/shared/SubScreen.h"
 
 // What the three shops have in common: each is pushed over another screen, shows the top bar, and
 // hands back when it is closed. Handlers only pay and leave a note, which `update` then acts on.
-class ShopScene : public vq::VqScene {
+class ShopScene : public SubScreen {
  public:
   void reinit(int menuType, std::function<void()> callback) override;
 
@@ -20,5 +20,4 @@ class ShopScene : public vq::VqScene {
   virtual void reset() = 0;
 
   engine::ui::Layout _ui;
-  std::function<void()> _back;
 };

@@ -46,9 +46,17 @@ std::vector<AchievementData> list() {
   return entries;
 }
 
+bool isDue(const AchievementData& entry) {
+  return entry.level == DataCompute::getAchievementComplete(entry.type) &&
+         DataCompute::getAchievementProgress(entry.type) >= entry.goal();
+}
+
+bool isAnyDue() {
+  return std::ranges::any_of(list(), isDue);
+}
+
 bool claim(const AchievementData& entry) {
-  const bool isNext = entry.level == DataCompute::getAchievementComplete(entry.type);
-  if (!isNext || DataCompute::getAchievementProgress(entry.type) < entry.goal()) return false;
+  if (!isDue(entry)) return false;
   DataCompute::setAchievementComplete(entry.type);
   entry.payout().grant();
   task::setAchievementProgress(ACH_TIERS_CLAIMED, 1);

@@ -31,7 +31,11 @@ bool compareAchievementData(const AchievementData& a, const AchievementData& b);
 // Each achievement's claimed levels and its next, in that order.
 std::vector<AchievementData> list();
 
-// Pays for a level if, by the save, it is the next one and reached. Answers whether it did.
+// Whether, by the save, the level is the achievement's next one and is reached.
+bool isDue(const AchievementData& entry);
+bool isAnyDue();
+
+// Pays for a level that is due, and answers whether it was.
 bool claim(const AchievementData& entry);
 
 }  // namespace achievements

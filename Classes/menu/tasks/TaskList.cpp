@@ -6,8 +6,7 @@
 
 #include "core/bindButton.h"
 #include "core/eff.h"
-#include "engine/scene/ClippingNode.h"
-#include "engine/scene/DrawNode.h"
+#include "menu/shared/Nodes.h"
 #include "menu/tasks/TaskRow.h"
 
 using namespace engine;
@@ -25,7 +24,8 @@ void TaskList::init(const ui::Layout& screen, const Shape& shape, Filler filler)
   _filler = std::move(filler);
   _thumb = screen.get(THUMB);
   listen(screen);
-  buildWindow(screen.get(WINDOW_HOLDER));
+  const Rect area{{-shape.window.width / 2, -shape.window.height / 2}, shape.window};
+  _list = addClippedList(screen.get(WINDOW_HOLDER), shape.centre, area, "list");
   for (Row& row : _rows) {
     row.ui = ui::Layout::load(shape.rowLayout);
     _list->addChild(row.ui.root());
@@ -41,17 +41,6 @@ void TaskList::listen(const ui::Layout& screen) {
   };
   screen.get(_shape.dragArea)->setTouchListener(onDrag);
   screen.get(TRACK)->setTouchListener(onSlide);
-}
-
-void TaskList::buildWindow(Node* holder) {
-  auto* stencil = DrawNode::create();
-  stencil->drawSolidRect({{-_shape.window.width / 2, -_shape.window.height / 2}, _shape.window},
-                         WHITE);
-  auto* window = ClippingNode::create(stencil);
-  window->setPosition(_shape.centre);
-  holder->addChild(window);
-  _list = Node::create();
-  window->addChild(_list, 0, "list");
 }
 
 void TaskList::bindRowButton(int tag, const std::function<void(int entry)>& callback) {

@@ -52,7 +52,6 @@ class TaskList {
   };
 
   void listen(const engine::ui::Layout& screen);
-  void buildWindow(engine::Node* holder);
   float maxOffset() const;
   void scrollTo(float offset);
 

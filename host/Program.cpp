@@ -72,7 +72,9 @@ int run(const Program& program, int argc, char** argv) {
       .add_option("--save", saveFolder, "Keep the save here, not in $XDG_DATA_HOME/" + program.name)
       ->type_name("DIR");
   options.add_flag("--verbose", isVerbose, "Print debug log lines");
-  options.footer("Backspace closes a panel. Escape goes back, and on the main menu asks to exit.\n" "F11 or Alt+Enter switches full screen on and off.");
+  options.footer(
+      "Backspace closes a panel. Escape goes back, and on the main menu asks to exit.\n"
+      "F11 or Alt+Enter switches full screen on and off.");
   CLI11_PARSE(options, argc, argv);
   engine::setVerboseLog(isVerbose);
 

@@ -11,7 +11,7 @@ int getLocalDay() {
   return static_cast<int>(getLocalTime() / SECONDS_PER_DAY);
 }
 
-Weekday getLocalWeekday() {
+Weekday getWeekday() {
   constexpr Weekday FIRST_DAY = THURSDAY;
   return static_cast<Weekday>((getLocalDay() + FIRST_DAY) % WEEKDAY_COUNT);
 }

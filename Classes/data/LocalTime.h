@@ -16,7 +16,7 @@ int64_t getLocalTime();
 // Days since then.
 int getLocalDay();
 
-Weekday getLocalWeekday();
+Weekday getWeekday();
 
 // 0 to 23.
 int getLocalHour();

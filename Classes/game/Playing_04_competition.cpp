@@ -8,7 +8,7 @@ Playing_04_competition* Playing_04_competition::create(run::RunRules rules) {
 
 // On its other day the score is ranked, which the result scene works out.
 void Playing_04_competition::completeRecord(EndParameters& record) {
-  const Weekday day = getLocalWeekday();
+  const Weekday day = getWeekday();
   if (day == THURSDAY) record.competitionValue = record.distance;
   if (day == SATURDAY) record.competitionValue = _world.tally.brokenBlocks;
 }

@@ -18,7 +18,7 @@ void Playing_competition::update(float dt) {
 
 // On its other days the score is ranked, which the result scene works out.
 void Playing_competition::completeRecord(EndParameters& record) {
-  const Weekday day = getLocalWeekday();
+  const Weekday day = getWeekday();
   if (day == MONDAY) record.competitionValue = record.distance;
   if (day == FRIDAY) record.competitionValue = _world.tally.airJumps;
 }

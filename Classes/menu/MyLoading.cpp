@@ -92,8 +92,8 @@ RunScene runSceneOf(MenuType target) {
     case MENU_LOAD_TREASURE: return RunScene::Treasure;
     case MENU_LOAD_TUTORIAL: return RunScene::Tutorial;
     default:
-      return hasExtremeRules(getLocalWeekday()) ? RunScene::CompetitionExtreme
-                                                : RunScene::CompetitionClassic;
+      return hasExtremeRules(getWeekday()) ? RunScene::CompetitionExtreme
+                                           : RunScene::CompetitionClassic;
   }
 }
 

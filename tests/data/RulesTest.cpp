@@ -54,12 +54,12 @@ TEST_F(RulesTest, HeartsSurviveDamagedTextAndAClockSetBack) {
 
 TEST_F(RulesTest, LocalTimeTurnsAtMidnightInUtcPlus8AndOutlives2038) {
   const int monday = getLocalDay();
-  EXPECT_EQ(getLocalWeekday(), MONDAY);
+  EXPECT_EQ(getWeekday(), MONDAY);
   pass(14h - 1s);
   EXPECT_EQ(getLocalDay(), monday);
   EXPECT_EQ(getLocalHour(), 23);
   pass(1s);
-  EXPECT_EQ(getLocalWeekday(), TUESDAY);
+  EXPECT_EQ(getWeekday(), TUESDAY);
 
   engine::setWallClock(4'000'000'000s);
   Rules::setLastBonusTime();

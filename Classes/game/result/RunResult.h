@@ -38,5 +38,5 @@ struct RunResult {
 
   EndParameters params;
   e_gameMode mode = MODE_CLASSIC;
-  Weekday weekday = getLocalWeekday();
+  Weekday weekday = getWeekday();
 };

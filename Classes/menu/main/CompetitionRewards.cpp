@@ -89,7 +89,7 @@ void CompetitionRewards::showCompetitionReward() {
     ui.setVisible(ofTier(CLAIM_BUTTON, tier), isClaimable);
     ui.setVisible(ofTier(UNMET_MARK, tier), !isClaimed && !isClaimable);
     ui.setText(ofTier(GOAL_TEXT, tier),
-               fmt::format("达到{}{}", goalOfToday(tier), COMPETITION_UNIT[getLocalWeekday()]));
+               fmt::format("达到{}{}", goalOfToday(tier), COMPETITION_UNIT[getWeekday()]));
     if (isClaimable) eff::setReceiveButtonEffectC(ui.get(ofTier(CLAIM_BUTTON, tier)));
   }
 }

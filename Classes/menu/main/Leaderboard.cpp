@@ -39,7 +39,7 @@ constexpr float TWEEN_SECONDS = SLIDE_SECONDS + FADE_SECONDS;
 
 std::string themeText() {
   if (getLocalHour() >= COMPETITION_CLOSING_HOUR) return "今日比赛已结束，请明日再来！";
-  return "今日主题：" + std::string(COMPETITION_GOAL[getLocalWeekday()]);
+  return "今日主题：" + std::string(COMPETITION_GOAL[getWeekday()]);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void Leaderboard::initShowTop() {
   const ui::Layout& ui = _hub.ui;
   ui.setText(TAG_THEME, themeText());
   ui.setText(TAG_THEME_OVER_GOALS, themeText());
-  ui.setText(TAG_DAYS_LEFT, WEEKDAY_COUNT - getLocalWeekday());
+  ui.setText(TAG_DAYS_LEFT, WEEKDAY_COUNT - getWeekday());
   ui.setVisible(TAG_PANEL, true);
   _window = BoardWindow::around(ranking.own.rank, ranking.boardCount);
   ui.setVisible(EMPTY_NOTE, _window.rowCount == 1);

@@ -114,7 +114,7 @@ TEST_F(CompetitionRunTest, EachWeekdayRanksItsOwnValue) {
         .distance = METRES, .airJumps = AIR_JUMPS, .brokenBlocks = BLOCKS};
     stepUntil([&] { return showsResult(); });
     stepFrames(1);
-    EXPECT_EQ(MyKTPlay::_instance->pendingScore, value) << "weekday " << getLocalWeekday();
+    EXPECT_EQ(MyKTPlay::_instance->pendingScore, value) << "weekday " << getWeekday();
     engine::setWallClock(engine::wallClock() + std::chrono::days(1));
   }
 }

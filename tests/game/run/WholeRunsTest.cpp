@@ -83,7 +83,7 @@ TEST_F(WholeRunsTest, EachDaysCompetitionHasItsRulesPausesAndRanksItsValue) {
       {extreme, [&] { return totals().brokenBlocks; }},
       {classic, byScore}};
   for (const auto& [sceneClass, value] : week) {
-    SCOPED_TRACE(testing::Message() << "weekday " << getLocalWeekday());
+    SCOPED_TRACE(testing::Message() << "weekday " << getWeekday());
     start(gamemenu::MENU_LOAD_COMPETITION, sceneClass);
     drive::autoplay(driver, 25);
 

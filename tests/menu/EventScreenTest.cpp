@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int ALL_BUT_THE_LAST_GROUP = (1 << 12) - 1;  // of the growth tasks, claimed
+
 class EventScreenTest : public testing::Test {
  protected:
   EventScreenTest() {
@@ -36,8 +38,21 @@ TEST_F(EventScreenTest, NoButtonComesBetweenABoxsPaymentAndItsPrize) {
   driver.run("wait 0.1 \n expect get diamond == 612 \n expect get achievement_38 == 1");
 }
 
+// A request that lingered would rebuild the list in every frame, under the finger.
+TEST_F(EventScreenTest, ARequestForAClosedTabIsDroppedAndTheOthersStillAnswer) {
+  SaveData::setFlag_growTask(ALL_BUT_THE_LAST_GROUP);
+  SaveData::equipLV.fill(0);
+  driver.run(R"(
+    tap Image_19_6/Button_20
+    tap Button_46_0
+    expect visible huodong_7 == true
+    tap Image_19_5/Button_20
+    expect visible huodong_6 == true
+  )");
+}
+
 TEST_F(EventScreenTest, TheDrawThatAGoButtonOpensLiesUnderTheToasts) {
-  SaveData::setFlag_growTask((1 << 12) - 1);
+  SaveData::setFlag_growTask(ALL_BUT_THE_LAST_GROUP);
   SaveData::isHelp.fill(false);
   SaveData::setIsAwardsReceived(true);
   SaveData::setDiamond(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/ClassicRun.h"
+#include "game/ClassicRun.h"
 #include "game/run/SuperItems.h"
 
 // The classic run: the classic rules, and everything that the player has bought for it.

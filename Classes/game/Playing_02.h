@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/RunScene.h"
+#include "game/RunScene.h"
 #include "game/run/TimeOut.h"
 
 // The treasure run: half a minute as a dragon, through two chunks in which nothing can hurt.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/RunScene.h"
 #include "game/run/Lessons.h"
-#include "game/run/RunScene.h"
 
 // The tutorial: one chunk of lessons, with no death, no winnings and no result scene. It is a layer
 // in a scene without a name, so a return from the background does not pause it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/ExtremeRun.h"
+#include "game/ExtremeRun.h"
 
 // The extreme run. The first one waits behind a panel with its rules.
 class Playing_04 : public run::ExtremeRun {

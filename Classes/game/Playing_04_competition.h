@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/ExtremeRun.h"
+#include "game/ExtremeRun.h"
 
 // The daily competition under the extreme rules.
 class Playing_04_competition : public run::ExtremeRun {

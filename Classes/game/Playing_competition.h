@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/ClassicRun.h"
+#include "game/ClassicRun.h"
 
 // The daily competition under the classic rules. Nothing that can be bought for a run counts here.
 class Playing_competition : public run::ClassicRun {

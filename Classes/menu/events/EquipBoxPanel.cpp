@@ -1,6 +1,6 @@
 // The events tab that sells equipment boxes. An action is a prize that has been paid for.
 
-#include "menu/MyEvent.h"
+#include "menu/events/MyEvent.h"
 #include "menu/shared/EquipBox.h"
 
 using equipbox::Offer;

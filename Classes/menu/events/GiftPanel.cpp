@@ -4,8 +4,8 @@
 
 #include "core/eff.h"
 #include "data/SaveData.h"
-#include "menu/MyEvent.h"
 #include "menu/events/EventRules.h"
+#include "menu/events/MyEvent.h"
 #include "menu/shared/PayoutPopup.h"
 
 namespace {

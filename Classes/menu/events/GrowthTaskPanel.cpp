@@ -6,8 +6,8 @@
 
 #include "core/eff.h"
 #include "core/gamemenu.h"
-#include "menu/MyEvent.h"
 #include "menu/events/EventRules.h"
+#include "menu/events/MyEvent.h"
 #include "menu/shared/PayoutPopup.h"
 #include "menu/tasks/Emblems.h"
 

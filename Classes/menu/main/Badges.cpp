@@ -2,7 +2,7 @@
 
 #include "data/SaveData.h"
 #include "engine/anim/Armature.h"
-#include "menu/MyEvent.h"
+#include "menu/events/MyEvent.h"
 #include "menu/main/BadgeRules.h"
 #include "menu/main/CompetitionRules.h"
 #include "menu/tasks/AchievementRules.h"

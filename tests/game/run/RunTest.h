@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/run/RunScene.h"
+#include "game/RunScene.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/run/RunScene.h"
+#include "game/RunScene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/pilot/Plan.h"
 

@@ -1,4 +1,4 @@
-#include "menu/MyQuest.h"
+#include "menu/tasks/MyQuest.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/run/ExtremeRun.h"
+#include "game/ExtremeRun.h"
 
 #include <fmt/core.h>
 

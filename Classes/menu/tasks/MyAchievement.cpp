@@ -1,4 +1,4 @@
-#include "menu/MyAchievement.h"
+#include "menu/tasks/MyAchievement.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/RunScene.h"
 #include "game/run/Death.h"
 #include "game/run/Grants.h"
 #include "game/run/RecordMarker.h"
-#include "game/run/RunScene.h"
 
 namespace run {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/PlatformRun.h"
 #include "game/run/Fever.h"
-#include "game/run/PlatformRun.h"
 
 namespace run {
 

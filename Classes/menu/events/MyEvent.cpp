@@ -1,4 +1,4 @@
-#include "menu/MyEvent.h"
+#include "menu/events/MyEvent.h"
 
 #include <fmt/core.h>
 

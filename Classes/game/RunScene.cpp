@@ -1,4 +1,4 @@
-#include "game/run/RunScene.h"
+#include "game/RunScene.h"
 
 #include "data/LocalTime.h"
 #include "data/Random.h"

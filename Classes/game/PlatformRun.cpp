@@ -1,4 +1,4 @@
-#include "game/run/PlatformRun.h"
+#include "game/PlatformRun.h"
 
 #include <fmt/core.h>
 

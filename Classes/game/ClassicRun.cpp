@@ -1,4 +1,4 @@
-#include "game/run/ClassicRun.h"
+#include "game/ClassicRun.h"
 
 #include "data/SaveData.h"
 #include "data/task.h"

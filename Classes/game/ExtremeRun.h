@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/PlatformRun.h"
+#include "game/PlatformRun.h"
 #include "game/run/SpeedMode.h"
 #include "game/run/TimeOut.h"
 

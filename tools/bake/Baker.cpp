@@ -101,7 +101,7 @@ class Baker {
     const Source source = Source::read(_context.sourceFolder, task.source);
     const Job job = task.kind->plan(source, task.result, _context);
     task.frames = job.frames;
-    const uint64_t fingerprint = std::hash<std::string>()(job.inputs) + task.kind->version;
+    const uint64_t fingerprint = std::hash<std::string>()(job.inputs + task.kind->version);
     if (_ledger.isCurrent(task.source, fingerprint)) return;
     _ledger.store(task.source, fingerprint, job.make());
     note(_report.baked, task.source);

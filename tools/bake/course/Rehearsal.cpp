@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/run/Collision.h"
 #include "game/world/MyHero.h"
 #include "game/world/Rope.h"
 #include "tools/bake/Source.h"
@@ -21,8 +22,6 @@ constexpr float FRAME = 1.0f / 60;
 constexpr Size HERO = HERO_SIZE;
 constexpr Vec2 HAND = MyHero::HAND_OEFFSET;
 constexpr float HOOK_SPEED = Rope::HOOK_FLIGHT.y / Rope::FLIGHT_SECONDS;
-constexpr float STOMP_SPEED = 650;
-constexpr float DART_SPEED = 1760;
 
 // How the stand-in plays.
 constexpr float TIME_TO_APEX = GROUND_JUMP_SPEED / GRAVITY;
@@ -42,16 +41,16 @@ class StandIn {
     _at = {_lastFloor->box.minX(), _lastFloor->box.maxY() + HERO.height / 2};
   }
 
-  std::vector<Footprint> run() {
+  std::vector<Footprint> cross() {
     std::vector<Footprint> path;
     while (_at.x < _chunk.bodyEnd() + HERO.width || !_isOnGround) {
-      const bool jumps = pressJump();
+      pressJump();
       throwHook();
       move();
       meetFloors();
       meetBlocks();
       meetHazards();
-      path.push_back({_at, _isOnGround, jumps, _swing.has_value()});
+      path.push_back({_at, _isOnGround});
     }
     return path;
   }
@@ -87,16 +86,14 @@ class StandIn {
     return cue.x + (_lateness - (cue.aim == JumpCue::Aim::Apex ? toApex : 0)) * _speed;
   }
 
-  bool pressJump() {
+  void pressJump() {
     if (_owesAirJump && _vy <= 0) {
       _vy = AIR_JUMP_SPEED;
       _owesAirJump = _hasAirJump = false;
-      return true;
+    } else if (!_cues.empty() && _at.x + _speed * FRAME / 2 >= pressX(_cues.front())) {
+      jump(_cues.front());
+      _cues.pop_front();
     }
-    if (_cues.empty() || _at.x + _speed * FRAME / 2 < pressX(_cues.front())) return false;
-    jump(_cues.front());
-    _cues.pop_front();
-    return true;
   }
 
   void jump(const JumpCue& cue) {
@@ -178,7 +175,7 @@ class StandIn {
       while (const Object* block = touched(group)) {
         if (_before - HERO.height / 2 <= block->box.midY()) reject(block->place, "is stopped");
         std::erase(_objects[group], block);
-        _vy = STOMP_SPEED;
+        _vy = run::STOMP_REBOUND_SPEED;
         _hasAirJump = true;
         _owesAirJump = false;
       }
@@ -192,7 +189,7 @@ class StandIn {
       if (point.intersects(box())) reject(spike->place, "is hurt");
     }
     for (const Object* dart : _objects[group::DART]) {
-      const float ahead = (dart->box.minX() - _at.x) * DART_SPEED / _speed;
+      const float ahead = (dart->box.minX() - _at.x) * run::DART_SPEED / _speed;
       const Rect blade = boxAround({_at.x + ahead, dart->box.minY() + DART_LINE}, DART_SIZE);
       if (blade.intersects(box())) reject(dart->place, "is hurt");
     }
@@ -219,7 +216,7 @@ class StandIn {
 }  // namespace
 
 std::vector<Footprint> rehearse(const Chunk& chunk, float speed, float lateness) {
-  return StandIn(chunk, speed, lateness).run();
+  return StandIn(chunk, speed, lateness).cross();
 }
 
 }  // namespace bake

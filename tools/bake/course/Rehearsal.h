@@ -6,12 +6,10 @@
 
 namespace bake {
 
-// One frame: where it leaves the middle of the hero, and what the player did in it.
+// Where one frame leaves the middle of the hero.
 struct Footprint {
   Vec2 position;
   bool isOnGround;
-  bool pressesJump = false;
-  bool holdsHook = false;
 };
 
 // Runs a stand-in for the hero along the chunk's route and returns his path. He presses every

@@ -7,18 +7,17 @@ namespace {
 
 // The first suffix that fits decides.
 constexpr Kind KINDS[] = {
-    {".sheet.svg", ".plist", Stage::Art, 1, planSheet},
-    {".tiles.svg", ".tsx", Stage::Art, 1, planTiles},
-    {".svg", ".png", Stage::Art, 1, planPicture},
-    {".layout.json", ".json", Stage::Rest, 1, planLayout},
-    {".armature.json", ".ExportJson", Stage::Rest, 1, planArmature},
-    {".particles.json", ".plist", Stage::Rest, 1, planParticles},
-    {".abc", ".ogg", Stage::Rest, 1, planScore},
-    {".sfx", ".ogg", Stage::Rest, 1, planRecipe},
-    {".chunk", ".tmx", Stage::Rest, 4, planChunk},
-    {".vsh", ".vsh", Stage::Rest, 1, planCopy},
-    {".fsh", ".fsh", Stage::Rest, 1, planCopy},
-    {".tsx", ".tsx", Stage::Rest, 1, planCopy},
+    {".sheet.svg", ".plist", Stage::Art, planSheet, ART_VERSION},
+    {".tiles.svg", ".tsx", Stage::Art, planTiles, ART_VERSION},
+    {".svg", ".png", Stage::Art, planPicture, ART_VERSION},
+    {".layout.json", ".json", Stage::Rest, planLayout},
+    {".armature.json", ".ExportJson", Stage::Rest, planArmature},
+    {".particles.json", ".plist", Stage::Rest, planParticles},
+    {".abc", ".ogg", Stage::Rest, planScore, SOUND_VERSION},
+    {".sfx", ".ogg", Stage::Rest, planRecipe, SOUND_VERSION},
+    {".chunk", ".tmx", Stage::Rest, planChunk, COURSE_VERSION},
+    {".vsh", ".vsh", Stage::Rest, planCopy},
+    {".fsh", ".fsh", Stage::Rest, planCopy},
 };
 
 }  // namespace

@@ -14,14 +14,19 @@ using Planner = Job(const Source& source, const std::string& result, const Conte
 // Art is planned first, so that the other sources can check the frames that they name.
 enum class Stage { Art, Rest };
 
+// Hashes of the code that makes each family of products. The build writes them (CMakeLists.txt).
+extern const char ART_VERSION[];
+extern const char COURSE_VERSION[];
+extern const char SOUND_VERSION[];
+
 // One kind of source. To add one, write its planner in a file of this folder and list it in
 // Kinds.cpp.
 struct Kind {
   std::string_view suffix;
   std::string_view resultExtension;
   Stage stage;
-  int version;  // raise it when the same inputs come to give other products
   Planner* plan;
+  const char* version = "";  // none for a `Job::finished`, whose inputs are its products
 
   std::string resultOf(std::string_view sourcePath) const;
 };

@@ -17,6 +17,12 @@ Pixel pixelOf(const Image& image, int x, int y) {
   return {image.pixel(x, y), image.pixel(x, y) + Image::CHANNELS};
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
 std::string sharedArt(const std::string& dotColour) {
   return R"(<svg><style>.blue { fill: #00f }</style><defs>
     <rect id="box" width="{side}" height="{side}" data-default-side="4"/>
@@ -93,6 +99,32 @@ TEST_F(BakeTest, OnlyWhatHasReallyChangedIsBakedAgain) {
   EXPECT_TRUE(exists("sky.png") && exists("notes.txt"));
 }
 
+TEST_F(BakeTest, AResultWrittenByABakeThatWasCutShortDoesNotPassForFresh) {
+  bakeSoundly();
+  const std::string before = read("ui/kit.plist");
+
+  // The texture cannot be written, so the bake ends between the two files of the sheet.
+  std::filesystem::create_directory(output("ui/kit.sheet.png.part"));
+  write("shared/art/shapes.svg", sharedArt("none"));
+  EXPECT_THAT(bakeAll().errors, testing::SizeIs(1));
+  ASSERT_NE(read("ui/kit.plist"), before);
+
+  std::filesystem::remove(output("ui/kit.sheet.png.part"));
+  write("shared/art/shapes.svg", sharedArt("#f00"));
+  bakeSoundly();
+  EXPECT_EQ(read("ui/kit.plist"), before);
+}
+
+TEST_F(BakeTest, ASourceThatOverwritesAnothersFileIsFoundOutAndLeavesNoTrace) {
+  bakeSoundly();
+  const std::string before = read("sky.png");
+  expectRejected(
+      {{"a.sheet.svg", "<svg data-texture='sky.png'><svg id='a' viewBox='0 0 4 4'/></svg>",
+        "sky.svg: another source gives one of its files"}});
+  bakeSoundly();
+  EXPECT_EQ(read("sky.png"), before);
+}
+
 TEST_F(BakeTest, StylesIncludesAndRepeatsAreWrittenOut) {
   write("shared/styles/basic.json", R"({
     "label": { "type": "text", "fontSize": 20, "text": "{what}" },
@@ -117,7 +149,10 @@ TEST_F(BakeTest, StylesIncludesAndRepeatsAreWrittenOut) {
 TEST_F(BakeTest, RejectsABadSourceByFileAndLine) {
   const std::string svg = "<svg viewBox='0 0 4 4'>\n";
   const std::string panel = "{ \"type\": \"panel\", \"children\": [\n";
+  const std::string thousand = R"({ "repeat": 1000, "each": )";
   write("shared/loop.json", R"({ "include": "shared/loop.json" })");
+  write("shared/grow.json",
+        R"({ "include": "shared/grow.json", "with": { "a": ["{a}", "{a}"] } })");
   expectRejected({
       {"a.txt", "", "a.txt: its suffix"},
       {"a.svg", svg + "<g>\n</svg>", "a.svg:3: "},
@@ -127,6 +162,14 @@ TEST_F(BakeTest, RejectsABadSourceByFileAndLine) {
       {"a.svg", svg + "<defs><g id='t'><stamp of='t'/></g></defs><use href='#t'/></svg>",
        "a.svg:2: a template stamps itself"},
       {"a.svg", "<svg viewBox='0 0 4 99999'/>", "a.svg:1: a side must"},
+      {"a.svg", "<svg viewBox='0 0 1e300 1e300'/>", "a.svg:1: \"viewBox\" takes"},
+      {"a.svg", svg + repeated("<g>", 100'000) + repeated("</g>", 100'000) + "</svg>",
+       "a.svg:2: nested too deeply"},
+      {"a.svg",
+       svg + "<defs><g id='t'><stamp of='t' x='{x}{x}'/></g></defs><stamp of='t' x='1'/></svg>",
+       "a.svg:2: it asks for too many copies"},
+      {"a.sheet.svg", "<svg data-texture='../a.png'><svg id='a' viewBox='0 0 4 4'/></svg>",
+       "a.sheet.svg:1: \"data-texture\" takes"},
       {"z.sheet.svg", "<svg>\n<svg id='wall' viewBox='0 0 4 4'/></svg>",
        "z.sheet.svg:2: ui/kit.plist has a frame wall.png too"},
       {"shared/art/z.svg", "<svg><defs>\n<g id='dot'/></defs></svg>",
@@ -142,6 +185,12 @@ TEST_F(BakeTest, RejectsABadSourceByFileAndLine) {
       {"a.layout.json", panel + R"({ "name": "{no}" } ] })", "a.layout.json:2: nothing fills {no}"},
       {"a.layout.json", R"({ "include": "shared/loop.json" })",
        "shared/loop.json:1: a style or a file starts from itself (for a.layout.json)"},
+      {"a.layout.json", R"({ "include": "shared/grow.json", "with": { "a": 1 } })",
+       "shared/grow.json:1: it asks for too many copies"},
+      {"a.layout.json", panel + repeated(thousand, 3) + "{} } } } ] }",
+       "a.layout.json:2: it asks for too many copies"},
+      {"a.layout.json", panel + repeated("[", 100'000), "a.layout.json:2: nested too deeply"},
+      {"a.layout.json", panel + "1e999 ] }", "a.layout.json:2: a number is out of range"},
       {"a.armature.json", "{ \"bones\": [\n{ \"name\": \"a\", \"parent\": \"no\" } ] }",
        "a.armature.json:2: "},
       {"a.particles.json", R"({ "frames": ["no.png"], "rate": 1, "life": 1 })",

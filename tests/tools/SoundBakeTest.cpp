@@ -74,6 +74,7 @@ TEST_F(SoundBakeTest, RejectsABadSourceByFileAndLine) {
       {"a.sfx", beep + "\nat soon", "a.sfx:2: soon is not a time"},
       {"a.sfx", beep + " gain 40", "clipped"},
       {"a.sfx", beep + " lowpass", "a.sfx:1: sox FAIL lowpass"},
+      {"a.sfx", beep + " pad 0 99999", "a.sfx:1: sox was stopped"},
       {"a.sfx", beep + " ladspa evil.so", "a.sfx:1: a recipe cannot say ladspa"},
       {"a.sfx", beep + "\nmix |reboot", "a.sfx:2: a recipe cannot say |reboot"},
       {"a.sfx", "voice synth 1 sine $\nat 0=spectrogram", "cannot say spectrogram"},

@@ -45,8 +45,8 @@ class Baker {
     if (isSound()) runStage(Stage::Art);
     if (isSound()) catalogueFrames();
     if (isSound()) runStage(Stage::Rest);
-    if (isSound()) attempt("the output folder", [this] { removeStaleResults(); });
-    attempt("the output folder", [this] { _ledger.save(); });
+    if (isSound()) attempt(_context.outputFolder, [this] { removeStaleResults(); });
+    attempt(_context.outputFolder, [this] { _ledger.save(); });
     return _report;
   }
 

@@ -35,20 +35,30 @@ bool Ledger::isCurrent(const std::string& source, uint64_t fingerprint) const {
 void Ledger::store(const std::string& source, uint64_t fingerprint, const Products& products) {
   const std::lock_guard lock(_mutex);
   Entry entry{fingerprint, {}};
-  for (const auto& [file, bytes] : products) {
-    writeFile(pathOf(file), bytes);
-    _written.insert(file);
-    entry.files.push_back(file);
-  }
+  for (const auto& [file, bytes] : products) entry.files.push_back(file);
+
+  // Whoever gave these files before no longer does, and the record says so before they change.
+  const auto isOverwritten = [&](const std::string& file) { return products.contains(file); };
+  std::erase_if(_entries, [&](const auto& other) {
+    return other.first == source || std::ranges::any_of(other.second.files, isOverwritten);
+  });
+  _written.insert(entry.files.begin(), entry.files.end());
+  writeRecord();
+
+  for (const auto& [file, bytes] : products) writeFile(pathOf(file), bytes);
   _entries[source] = std::move(entry);
 }
 
 void Ledger::keepOnly(const std::set<std::string>& sources) {
   const std::lock_guard lock(_mutex);
+  for (const std::string& source : sources) {
+    if (!_entries.contains(source)) fail(source, "another source gives one of its files");
+  }
   std::erase_if(_entries, [&](const auto& entry) { return !sources.contains(entry.first); });
   std::set<std::string> wanted;
-  for (const auto& [source, entry] : _entries)
+  for (const auto& [source, entry] : _entries) {
     wanted.insert(entry.files.begin(), entry.files.end());
+  }
   for (const std::string& file : _written) {
     if (!wanted.contains(file)) std::filesystem::remove(pathOf(file));
   }
@@ -57,6 +67,10 @@ void Ledger::keepOnly(const std::set<std::string>& sources) {
 
 void Ledger::save() const {
   const std::lock_guard lock(_mutex);
+  writeRecord();
+}
+
+void Ledger::writeRecord() const {
   nlohmann::json record = {{"written", _written}, {"sources", nlohmann::json::object()}};
   for (const auto& [source, entry] : _entries) {
     record["sources"][source] = {{"fingerprint", entry.fingerprint}, {"files", entry.files}};

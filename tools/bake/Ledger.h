@@ -11,8 +11,9 @@
 
 namespace bake {
 
-// The output folder, with its record of what each source last gave. Only files that it wrote itself
-// are ever removed. Safe on any thread.
+// The output folder, with its record of what each source last gave. Wherever a bake is cut short,
+// the record vouches only for files that are as it says. Only files that it wrote itself are ever
+// removed. Safe on any thread.
 class Ledger {
  public:
   explicit Ledger(std::string outputFolder);
@@ -20,7 +21,8 @@ class Ledger {
   bool isCurrent(const std::string& source, uint64_t fingerprint) const;
   void store(const std::string& source, uint64_t fingerprint, const Products& products);
 
-  // Removes the files that none of these sources gives any more.
+  // Removes the files that none of these sources gives any more. All have been baked, so one that
+  // is not on record has had a file overwritten by another, and is rejected.
   void keepOnly(const std::set<std::string>& sources);
 
   void save() const;
@@ -31,6 +33,7 @@ class Ledger {
     std::vector<std::string> files;
   };
 
+  void writeRecord() const;
   std::string pathOf(const std::string& file) const { return _folder + "/" + file; }
 
   std::string _folder;

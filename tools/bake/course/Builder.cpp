@@ -1,9 +1,14 @@
 #include "tools/bake/course/Builder.h"
 
+#include <fmt/core.h>
+
 namespace bake {
 namespace {
 
 constexpr int DEEPEST_NESTING = 16;
+constexpr int MOST_STATEMENTS_AND_OBJECTS = 10'000;
+constexpr int MOST_COLUMNS = 2000;
+constexpr int LEAST_SPEED = 100;
 constexpr const char* SEAM_PIECE = "seam";
 
 bool isDeclaration(const Statement& statement) {
@@ -34,7 +39,10 @@ const std::map<std::string, Builder::Verb> Builder::VERBS = {
 };
 
 Builder::Builder(const Script& script, const TileSet& tiles)
-    : _script(script), _tiles(tiles), _anchor{{}, &_chunk.main} {}
+    : _script(script),
+      _tiles(tiles),
+      _anchor{{}, &_chunk.main},
+      _budget(MOST_STATEMENTS_AND_OBJECTS) {}
 
 Chunk Builder::build(const Script& script, const TileSet& tiles) {
   std::vector<Statement> declarations, body;
@@ -56,6 +64,7 @@ void Builder::runSeam() {
 
 void Builder::runAll(const std::vector<Statement>& statements) {
   for (Statement statement : statements) {
+    _budget.spend(1, statement.place());
     run(statement);
     statement.finish();
   }
@@ -80,6 +89,13 @@ void Builder::runPiece(Statement& statement) {
   --_depth;
 }
 
+void Builder::lengthen(int columns, const Statement& statement) {
+  _chunk.columns += columns;
+  if (_chunk.columns > MOST_COLUMNS) {
+    statement.fail(fmt::format("a chunk is at most {} long", MOST_COLUMNS));
+  }
+}
+
 Vec2 Builder::pointFrom(Statement& statement) const {
   return _anchor.origin + Vec2{pixels(statement.number()), pixels(statement.number())};
 }
@@ -90,12 +106,18 @@ Vec2 Builder::footFrom(Statement& statement) const {
 
 void Builder::add(const std::string& group, Rect box, const Statement& statement) {
   const bool isUnseen = group == group::DART || group == group::REAPPEAR;
-  _anchor.plane->objects.push_back({group, box, statement.place(), {}, !isUnseen});
+  add({group, box, statement.place(), {}, !isUnseen});
+}
+
+void Builder::add(Object object) {
+  _budget.spend(1, object.place);
+  _anchor.plane->objects.push_back(std::move(object));
 }
 
 void Builder::declareObject(Statement& statement) {
   const Collectible object{
       statement.word(), {statement.number(), statement.number()}, statement.flag("rare")};
+  if (object.size.width <= 0 || object.size.height <= 0) statement.fail("it needs a size");
   _chunk.collectibles[object.group] = object;
   _chunk.collectibles[statement.option("letter", object.group)] = object;
 }
@@ -103,15 +125,16 @@ void Builder::declareObject(Statement& statement) {
 void Builder::declareSpeeds(Statement& statement) {
   _chunk.route.speeds.clear();
   do {
-    _chunk.route.speeds.push_back(static_cast<float>(statement.count()));
+    const int speed = statement.count();
+    if (speed < LEAST_SPEED) statement.fail(fmt::format("at least {} px/s", LEAST_SPEED));
+    _chunk.route.speeds.push_back(static_cast<float>(speed));
   } while (statement.hasArguments());
 }
 
 void Builder::put(Statement& statement) {
   const std::string group = statement.word();
   const Rect box{pointFrom(statement), {pixels(statement.number()), pixels(statement.number())}};
-  _anchor.plane->objects.push_back(
-      {group, box, statement.place(), statement.otherOptions(), false});
+  add({group, box, statement.place(), statement.otherOptions(), false});
 }
 
 void Builder::jump(Statement& statement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/Budget.h"
 #include "tools/bake/course/Chunk.h"
 #include "tools/bake/course/Script.h"
 
@@ -27,10 +28,12 @@ class Builder {
   void run(Statement& statement);
   void runPiece(Statement& statement);
   void runSeam();
+  void lengthen(int columns, const Statement& statement);
 
   Vec2 pointFrom(Statement& statement) const;  // the next two arguments
   Vec2 footFrom(Statement& statement) const;   // the next argument and the option `y`
   void add(const std::string& group, Rect box, const Statement& statement);
+  void add(Object object);
 
   // Builder.cpp
   void declareObject(Statement& statement);
@@ -71,6 +74,7 @@ class Builder {
   Anchor _anchor;
   Vec2 _groundEnd;  // the top right corner of the latest ground
   int _depth = 0;
+  Budget _budget;
 };
 
 constexpr float pixels(float cells) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float PICTURE_PITCH = 42;
 constexpr float TRAIL_AIR = 10;  // between two coins of a trail
+constexpr int MOST_TRAIL_ROWS = 8;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ const Collectible& Builder::collectible(const std::string& name, const Statement
 
 void Builder::item(Statement& statement) {
   const Collectible& what = collectible(statement.word(), statement);
-  _anchor.plane->objects.push_back(what.centredOn(pointFrom(statement), statement.place()));
+  add(what.centredOn(pointFrom(statement), statement.place()));
 }
 
 // A band that may rise, and swing up and down on its way.
@@ -38,9 +39,7 @@ void Builder::line(Statement& statement) {
     const float share = along / length;
     const float wave = std::sin(share * waves * 2 * std::numbers::pi_v<float>);
     const Vec2 middle = start + Vec2{along, share * rise + wave * swell};
-    for (Object& coin : what.stackedOn(middle, rows, statement.place())) {
-      _anchor.plane->objects.push_back(std::move(coin));
-    }
+    for (Object& coin : what.stackedOn(middle, rows, statement.place())) add(std::move(coin));
   }
 }
 
@@ -56,7 +55,7 @@ void Builder::draw(Statement& statement) {
       if (rows[row][column] == '.') continue;
       const Collectible& what = collectible({rows[row][column]}, statement);
       const Vec2 middle = topLeft + Vec2{column * pitch, row * -pitch};
-      _anchor.plane->objects.push_back(what.centredOn(middle, statement.place()));
+      add(what.centredOn(middle, statement.place()));
     }
   }
 }
@@ -76,6 +75,7 @@ void Builder::trail(Statement& statement) {
   trail.inAir = coinNamed(statement.option("air", name));
   trail.rows = statement.countOption("rows", 1);
   trail.spacing = statement.countOption("every", widest + TRAIL_AIR);
+  if (trail.rows > MOST_TRAIL_ROWS || trail.spacing < TRAIL_AIR) statement.fail("it is too dense");
   _chunk.route.trails.push_back(trail);
 }
 

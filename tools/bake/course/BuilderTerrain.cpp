@@ -67,7 +67,7 @@ void Builder::ground(Statement& statement) {
   }
   coverGapUpTo(start.x, start.y, statement.place());
   cueJumpOver(start.x - CELL, start.x - CELL, statement);
-  _chunk.columns += length;
+  lengthen(length, statement);
   _groundEnd = {pixels(_chunk.columns), start.y};
 }
 
@@ -88,7 +88,7 @@ void Builder::gap(Statement& statement) {
     _chunk.route.jumps.push_back(
         {start - SWING_RUN_UP, JumpCue::Aim::TakeOff, false, statement.place()});
   }
-  _chunk.columns += length;
+  lengthen(length, statement);
 }
 
 void Builder::ledge(Statement& statement) {

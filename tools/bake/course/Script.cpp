@@ -35,6 +35,7 @@ class ScriptReader {
   Script script;
 
   void add(const Source& source) {
+    _included.insert(source.path());
     script.text += source.text();
     std::vector<Statement> lines = statementsOf(source);
     for (auto line = lines.begin(); line != lines.end(); ++line) {
@@ -56,7 +57,7 @@ class ScriptReader {
     const std::string path = statement.word();
     statement.finish();
     if (!std::filesystem::is_regular_file(_folder + "/" + path)) statement.fail("no such file");
-    if (_included.insert(path).second) add(Source::read(_folder, path));
+    if (!_included.contains(path)) add(Source::read(_folder, path));
   }
 
   void define(Statement& heading, const std::vector<Statement>& body) {

@@ -25,6 +25,15 @@ std::string bigEndian(uint32_t number) {
   return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
 }
 
+std::string deflated(std::string_view bytes) {
+  uLongf size = compressBound(bytes.size());
+  std::string packed(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, zlibBytes(bytes), bytes.size(),
+            COMPRESSION_LEVEL);
+  packed.resize(size);
+  return packed;
+}
+
 std::string pngChunk(const std::string& type, const std::string& data) {
   const std::string body = type + data;
   return bigEndian(data.size()) + body + bigEndian(crc32(0, zlibBytes(body), body.size()));
@@ -72,15 +81,6 @@ std::string encodeJpeg(const Image& image) {
   stbi_write_jpg_to_func(append, &file, image.width, image.height, Image::CHANNELS,
                          image.bytes.data(), JPEG_QUALITY);
   return file;
-}
-
-std::string deflated(std::string_view bytes) {
-  uLongf size = compressBound(bytes.size());
-  std::string packed(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, zlibBytes(bytes), bytes.size(),
-            COMPRESSION_LEVEL);
-  packed.resize(size);
-  return packed;
 }
 
 }  // namespace bake

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/gfx/Image.h"
 
@@ -12,8 +11,5 @@ std::string encodePng(const engine::Image& image, float density = 1);
 
 // What is transparent comes out black.
 std::string encodeJpeg(const engine::Image& image);
-
-// A zlib stream.
-std::string deflated(std::string_view bytes);
 
 }  // namespace bake

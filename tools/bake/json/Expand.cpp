@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/bake/Budget.h"
 #include "tools/bake/Text.h"
 
 namespace bake {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int DEEPEST_NESTING = 32;
 constexpr int MOST_REPEATS = 1000;
+constexpr size_t MOST_VALUES = 500'000;  // a filled placeholder counts by its characters
 const std::set<std::string> DEVICE_KEYS = {"style", "include", "with", "defaults"};
 const std::set<std::string> REPEAT_KEYS = {"repeat", "each", "step", ORIGIN};
 const std::set<std::string> APPENDED_KEYS = {"children", "bones"};
@@ -45,11 +47,13 @@ bool isPair(const JsonValue& value) {
 // get a scope of their own.
 struct Scope {
   const JsonLibrary& library;
+  Budget& budget;
   JsonValue values = JsonValue::object();
   std::string place{};
   int depth = 0;
 
   JsonValue expand(const JsonValue& value) const {
+    budget.spend(1, place);
     if (value.is_string()) return expandText(value);
     if (value.is_object()) return at(value).expandObject(value, JsonValue::object());
     if (!value.is_array()) return value;
@@ -58,10 +62,13 @@ struct Scope {
     return list;
   }
 
-  Scope at(const JsonValue& object) const { return {library, values, originOf(object), depth}; }
+  Scope at(const JsonValue& object) const {
+    return {library, budget, values, originOf(object), depth};
+  }
 
   const JsonValue& valueOf(const std::string& name) const {
     if (!values.contains(name)) fail(place, fmt::format("nothing fills {{{}}}", name));
+    budget.spend(values[name].dump().size(), place);
     return values[name];
   }
 
@@ -120,7 +127,7 @@ struct Scope {
 
   JsonValue instantiate(const JsonValue& pattern, const JsonValue& arguments) const {
     if (depth == DEEPEST_NESTING) fail(place, "a style or a file starts from itself");
-    Scope inner{library, arguments, originOf(pattern), depth + 1};
+    Scope inner{library, budget, arguments, originOf(pattern), depth + 1};
     inner.values = inner.argumentsUnder("defaults", pattern);
     inner.values.update(arguments);
     return inner.expandObject(pattern, inner.values);
@@ -144,7 +151,8 @@ struct Scope {
       return JsonValue::array_t(entries.get<size_t>(), JsonValue::object());
     }
     if (!entries.is_array() || !std::ranges::all_of(entries, &JsonValue::is_object)) {
-      fail(place, "\"repeat\" takes a count or a list of objects");
+      fail(place,
+           fmt::format("\"repeat\" takes a count up to {} or a list of objects", MOST_REPEATS));
     }
     return entries;
   }
@@ -152,6 +160,7 @@ struct Scope {
   void appendRepeats(const JsonValue& repeat, JsonValue& list) const {
     int index = 0;
     for (const JsonValue& entry : entriesOf(repeat)) {
+      budget.spend(1, place);
       Scope inner = *this;
       inner.values["i"] = index;
       inner.values.update(entry);
@@ -178,7 +187,9 @@ struct Scope {
 }  // namespace
 
 JsonValue expandJson(const Source& source, const JsonLibrary& library) {
-  JsonValue result = Scope{library}.instantiate(parseJsonSource(source), JsonValue::object());
+  Budget budget(MOST_VALUES);
+  JsonValue result =
+      Scope{library, budget}.instantiate(parseJsonSource(source), JsonValue::object());
   removeNulls(result);
   return result;
 }

@@ -8,6 +8,8 @@
 namespace bake {
 namespace {
 
+constexpr int DEEPEST_NESTING = 64;
+
 struct OpenObject {
   std::string origin;
   std::set<std::string> keys;
@@ -25,12 +27,15 @@ JsonValue parseJsonSource(const Source& source) {
   std::istringstream text(source.text());
   const auto here = [&] { return source.placeOfOffset(static_cast<size_t>(text.tellg()) - 1); };
   std::vector<OpenObject> open;
-  const auto follow = [&](int, JsonValue::parse_event_t event, JsonValue& parsed) {
+  const auto follow = [&](int depth, JsonValue::parse_event_t event, JsonValue& parsed) {
     using enum JsonValue::parse_event_t;
+    if (depth == DEEPEST_NESTING) fail(here(), "nested too deeply");
     if (event == object_start) open.push_back({here(), {}});
     if (event == key && !open.back().keys.insert(parsed).second) {
       fail(here(), fmt::format("{} is given twice", parsed.dump()));
     }
+    if (event == key && parsed == ORIGIN)
+      fail(here(), fmt::format("{} is reserved", parsed.dump()));
     if (event == object_end) {
       parsed[ORIGIN] = open.back().origin;
       open.pop_back();
@@ -43,6 +48,8 @@ JsonValue parseJsonSource(const Source& source) {
     return root;
   } catch (const JsonValue::parse_error& error) {
     fail(source.placeOfOffset(error.byte - 1), reasonOf(error));
+  } catch (const JsonValue::out_of_range&) {
+    fail(here(), "a number is out of range");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ namespace bake {
 namespace {
 
 constexpr int PRODUCT_DESCRIPTOR = 3;
+constexpr rlim_t LARGEST_FILE = 100'000'000;  // bytes: nearly five minutes of sound
+constexpr rlim_t MOST_CPU_SECONDS = 60;
 
 // A file without a name, so that nothing is left behind.
 class MemoryFile {
@@ -50,18 +53,35 @@ pid_t spawn(std::vector<std::string>& words, int input, int messages, int produc
   return child;
 }
 
+// A source can ask for hours of sound in a few characters.
+void confine(pid_t child) {
+  const auto limit = [child](auto resource, rlim_t most) {
+    const rlimit both{most, most};
+    prlimit(child, resource, &both, nullptr);
+  };
+  limit(RLIMIT_CORE, 0);
+  limit(RLIMIT_FSIZE, LARGEST_FILE);
+  limit(RLIMIT_CPU, MOST_CPU_SECONDS);
+}
+
 }  // namespace
 
+std::string Outcome::firstMessage() const {
+  return messages.substr(0, messages.find('\n'));
+}
+
 const std::string& Outcome::requireProduct() const {
-  if (!hasSucceeded) throw std::runtime_error(messages.substr(0, messages.find('\n')));
+  if (!hasSucceeded) throw std::runtime_error(firstMessage());
   return product;
 }
 
 Outcome runProgram(std::vector<std::string> words, std::string_view input) {
   const MemoryFile inputFile(input), messages, product;
   const pid_t child = spawn(words, inputFile.descriptor, messages.descriptor, product.descriptor);
+  confine(child);
   int status = -1;
   waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return {false, "", words[0] + " was stopped: is the sound too long?"};
   return {status == 0, product.read(), messages.read()};
 }
 

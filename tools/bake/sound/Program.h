@@ -15,11 +15,14 @@ struct Outcome {
   std::string product;
   std::string messages;  // its standard output and error
 
+  std::string firstMessage() const;
+
   // Throws a `std::runtime_error` that quotes the first message, unless it has succeeded.
   const std::string& requireProduct() const;
 };
 
-// Runs a program and waits for it. No shell reads the words. Safe on any thread.
+// Runs a program and waits for it; one that runs or writes without end is stopped. No shell reads
+// the words. Safe on any thread.
 Outcome runProgram(std::vector<std::string> words, std::string_view input = {});
 
 }  // namespace bake

@@ -119,7 +119,7 @@ Wave Recipe::runSox(const Statement& effects, const std::string& pitch, const Wa
 
   const Outcome outcome = runProgram(words, input ? input->bytes() : "");
   if (!outcome.hasSucceeded || !outcome.messages.empty()) {  // a warning is mostly of clipping
-    fail(effects.place, outcome.messages.substr(0, outcome.messages.find('\n')));
+    fail(effects.place, outcome.firstMessage());
   }
   return Wave(outcome.product);
 }

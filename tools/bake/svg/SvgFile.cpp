@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/bake/Text.h"
 #include "tools/bake/svg/Stamps.h"
 #include "tools/bake/svg/Standalone.h"
@@ -10,6 +13,7 @@ namespace bake {
 namespace {
 
 constexpr float LARGEST_SIDE = 4096;  // pixels
+constexpr double LARGEST_NUMBER = 1e6;
 
 // None when the attribute is missing.
 std::vector<float> numbersOf(pugi::xml_node svg, const char* name, size_t count) {
@@ -17,7 +21,8 @@ std::vector<float> numbersOf(pugi::xml_node svg, const char* name, size_t count)
   if (!svg.attribute(name)) return numbers;
   const std::vector<std::string> words = split(svg.attribute(name).value(), " ,");
   for (const std::string& word : words) {
-    if (const std::optional<double> number = toNumber(word)) numbers.push_back(*number);
+    const std::optional<double> number = toNumber(word);
+    if (number && std::abs(*number) <= LARGEST_NUMBER) numbers.push_back(*number);
   }
   if (words.size() != count || numbers.size() != count) {
     fail(placeOf(svg), fmt::format("\"{}\" takes {} plain number(s)", name, count));
@@ -48,13 +53,14 @@ void measure(pugi::xml_node svg, Drawing& drawing) {
 void checkSize(const Drawing& drawing) {
   const auto [width, height] = drawing.size;
   for (const float side : {width, height}) {
-    if (side <= 0 || drawing.density <= 0 || side * drawing.density > LARGEST_SIDE) {
+    if (!(side > 0 && drawing.density > 0 && side * drawing.density <= LARGEST_SIDE)) {
       fail(drawing.place, fmt::format("a side must be 1 to {} pixels long", LARGEST_SIDE));
     }
   }
   const std::vector<float>& slice = drawing.slice;
-  if (!slice.empty() && (slice[0] + slice[2] > width || slice[1] + slice[3] > height)) {
-    fail(drawing.place, "the borders of \"data-slice\" overlap");
+  if (slice.empty()) return;
+  if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > width || slice[1] + slice[3] > height) {
+    fail(drawing.place, "the borders of \"data-slice\" do not fit");
   }
 }
 
@@ -92,6 +98,13 @@ std::vector<Drawing> SvgFile::frames() const {
   }
   if (frames.empty()) fail(placeOf(_root), "a sheet needs a frame");
   return frames;
+}
+
+std::string SvgFile::textureName() const {
+  const std::string name = _root.attribute("data-texture").value();
+  const bool isPlain = name.ends_with(".png") && isName(name.substr(0, name.rfind('.')));
+  if (!name.empty() && !isPlain) fail(placeOf(_root), "\"data-texture\" takes a name like a.png");
+  return name;
 }
 
 Drawing SvgFile::drawingOf(pugi::xml_node original) const {

@@ -16,7 +16,7 @@ class SvgFile {
   std::vector<Drawing> frames() const;
 
   // What a sheet wants its texture to be called; empty for the usual name.
-  std::string textureName() const { return _root.attribute("data-texture").value(); }
+  std::string textureName() const;
 
  private:
   Drawing drawingOf(pugi::xml_node svg) const;

@@ -7,6 +7,14 @@
 namespace bake {
 namespace {
 
+// What walks the tree later does so by recursion.
+void checkNesting(pugi::xml_node parent, const Source& source, int depth = 0) {
+  constexpr int DEEPEST_NESTING = 64;
+  if (depth == DEEPEST_NESTING)
+    fail(source.placeOfOffset(parent.offset_debug()), "nested too deeply");
+  for (pugi::xml_node child : parent) checkNesting(child, source, depth + 1);
+}
+
 void collectElements(pugi::xml_node node, std::vector<pugi::xml_node>& elements) {
   if (node.type() != pugi::node_element) return;
   elements.push_back(node);
@@ -40,6 +48,7 @@ pugi::xml_node SvgLibrary::add(const Source& source) {
   if (!parsed) fail(source.placeOfOffset(parsed.offset), parsed.description());
   const pugi::xml_node root = document.document_element();
   if (!isA(root, "svg")) fail(source.placeOfLine(1), "expected an <svg> element");
+  checkNesting(root, source);
 
   for (pugi::xml_node element : elementsOf(root)) {
     setAttribute(element, PLACE, source.placeOfOffset(element.offset_debug()));

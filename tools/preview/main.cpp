@@ -76,11 +76,17 @@ int main(int argc, char** argv) {
   preview::Options options;
   describeOptions(app, output, options);
   CLI11_PARSE(app, argc, argv);
+
+  // The engine only logs what is missing, and draws on.
+  static bool hasFailed = false;
+  setLogSink([](LogLevel level, std::string_view tag, std::string_view text) {
+    printLogLine(level, tag, text);
+    hasFailed |= level == LogLevel::Error;
+  });
   try {
-    if (photograph(*exhibitAll(options), output)) return EXIT_SUCCESS;
-    previewLog.error("cannot write {}", output.path);
+    if (!photograph(*exhibitAll(options), output)) previewLog.error("cannot write {}", output.path);
   } catch (const std::runtime_error& error) {
     previewLog.error("{}", error.what());
   }
-  return EXIT_FAILURE;
+  return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

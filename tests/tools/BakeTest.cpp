@@ -161,6 +161,7 @@ TEST_F(BakeTest, RejectsABadSourceByFileAndLine) {
        "a.svg:3: the stamp gives no \"x\""},
       {"a.svg", svg + "<defs><g id='t'><stamp of='t'/></g></defs><use href='#t'/></svg>",
        "a.svg:2: a template stamps itself"},
+      {"a.svg", svg + "<g id='u'><use href='#u'/></g></svg>", "a.svg:2: an element uses itself"},
       {"a.svg", "<svg viewBox='0 0 4 99999'/>", "a.svg:1: a side must"},
       {"a.svg", "<svg viewBox='0 0 1e300 1e300'/>", "a.svg:1: \"viewBox\" takes"},
       {"a.svg", svg + repeated("<g>", 100'000) + repeated("</g>", 100'000) + "</svg>",

@@ -13,6 +13,8 @@
 namespace bake {
 namespace {
 
+using namespace std::string_literals;
+
 // Follows references from a drawing until it has a copy of everything that they lead to.
 class Gatherer {
  public:
@@ -93,10 +95,40 @@ class Gatherer {
   std::deque<Reference> _wanted;
 };
 
+// The renderer would leave such an element out without a word.
+class UseCircleCheck {
+ public:
+  explicit UseCircleCheck(pugi::xml_node svg) {
+    for (pugi::xml_node element : elementsOf(svg)) {
+      if (element.attribute("id"))
+        _targets.emplace("#"s + element.attribute("id").value(), element);
+    }
+    follow(svg);
+  }
+
+ private:
+  void follow(pugi::xml_node root) {
+    _entered.insert(root);
+    for (pugi::xml_node use : elementsOf(root)) {
+      const auto target = _targets.find(use.attribute("href").value());
+      if (!isA(use, "use") || target == _targets.end() || _cleared.contains(target->second))
+        continue;
+      if (_entered.contains(target->second)) fail(placeOf(use), "an element uses itself");
+      follow(target->second);
+    }
+    _cleared.insert(root);
+  }
+
+  std::map<std::string, pugi::xml_node> _targets;
+  std::set<pugi::xml_node> _entered;
+  std::set<pugi::xml_node> _cleared;
+};
+
 }  // namespace
 
 std::string standaloneSvg(pugi::xml_node svg, const SvgLibrary& library, pugi::xml_node sheet) {
   Gatherer(library, sheet).complete(svg);
+  UseCircleCheck{svg};
   // Without the places, a drawing that has only moved within its file is not baked again.
   for (pugi::xml_node element : elementsOf(svg)) element.remove_attribute(SvgLibrary::PLACE);
   setAttribute(svg, "xmlns", "http://www.w3.org/2000/svg");

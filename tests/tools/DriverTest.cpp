@@ -35,7 +35,7 @@ TEST_F(DriverTest, ATagMeansTheFrontmostVisibleWidgetUnlessAPathSaysOtherwise) {
   auto* hidden = sketch.addButton("hidden", {500, 100});
   hidden->setTag(7);
   hidden->setVisible(false);
-  hidden->title()->setString("藏 # 起");
+  hidden->title()->setString("藏 #\n起");
 
   driver.run(R"(
     launch
@@ -71,11 +71,15 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
       {"expect get gold < 9", "it is \"10\""},
       {"expect get gold > 10", "it is \"10\""},
       {"await get gold != 10", "it is \"10\""},
+      {"key bakc", "no such key"},
+      {"clock 1e300", "out of range"},
+      {"repeat 2000000000 \n scene \n end", "script:3: the script grows too long"},
       {"repeat 2", "script:1: repeat without an end"},
       {"include nowhere.drive", "cannot read nowhere.drive"},
   };
   for (const auto& [script, reason] : cases) EXPECT_THAT(failureOf(script), HasSubstr(reason));
   driver.run("expect get gold >= 10 \n expect get gold > 9 \n expect get gold < 11");
+  driver.run("expect get diamond == 0 \n expect get isSE == false");  // missing from the store
 }
 
 TEST_F(DriverTest, IncludesAndRepeatsRunOnAClockThatMovesWithTheFrames) {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <variant>
 
 #include "core/gamemenu.h"
 #include "data/SaveData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Store.h"
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "menu/PreloadSheets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Stage.h"
@@ -24,9 +27,15 @@ using engine::Vec2;
 namespace store = engine::store;
 
 constexpr double DEFAULT_PATIENCE_SECONDS = 30;
+constexpr std::chrono::years LONGEST_CLOCK_JUMP{1000};
 constexpr int HOLD_FRAMES = 3;
 constexpr int SETTLE_FRAMES = 2;  // a screen acts on a button a frame later; the stage follows
 constexpr int DRAG_FRAMES = 12;
+
+// What the game reads for each of its keys when the store lacks it.
+#define BLANK(type, key, Key, fresh) {#key, fmt::format("{}", type())},
+const std::map<std::string, std::string> BLANK_SAVE = {SAVE_KEYS(BLANK)};
+#undef BLANK
 
 // --- Save and time ---
 
@@ -45,6 +54,14 @@ void install(Driver& driver, Words) {
   SaveData::initializationData();
 }
 
+void launch(Driver& driver, Words) {
+  const auto isStored = [](const auto& entry) { return store::contains(entry.first); };
+  if (!store::contains("dataVersion") && std::ranges::any_of(BLANK_SAVE, isStored)) {
+    driveLog.warning("a save without dataVersion is overwritten: put `install` before `set`");
+  }
+  driver.launch();
+}
+
 void until(Driver& driver, Words operands) {
   const double seconds = operands.size() > 1 ? numberOf(operands[1]) : DEFAULT_PATIENCE_SECONDS;
   if (!driver.stepUntil([&] { return sceneClass() == operands[0]; }, seconds)) {
@@ -58,6 +75,7 @@ void wait(Driver& driver, Words operands) {
 
 void moveClock(Driver&, Words operands) {
   const std::chrono::duration<double> offset(numberOf(operands[0]));
+  if (std::chrono::abs(offset) > LONGEST_CLOCK_JUMP) throw Failure("the time is out of range");
   engine::setWallClock(engine::wallClock() + std::chrono::round<std::chrono::microseconds>(offset));
 }
 
@@ -100,7 +118,12 @@ void drag(Driver& driver, Words operands) {
 }
 
 std::string keyName(std::string word) {
-  word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  using namespace engine::keys;
+  constexpr std::string_view NAMES[] = {BACK, ENTER, BACKSPACE, UP,     DOWN,
+                                        LEFT, RIGHT, "Space",   "Shift"};
+  if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  if (word.size() != 1 && std::ranges::count(NAMES, word) == 0)
+    throw Failure("there is no such key");
   return word;
 }
 
@@ -132,6 +155,8 @@ void foreground(Driver& driver, Words) {
 
 void openScreen(Driver& driver, Words operands) {
   if (!driver.isLaunched()) throw Failure("the game is not launched");
+  // The screens count on the start-up load, which a script may have skipped.
+  for (const std::string_view sheet : PRELOAD_PLIST) engine::frames::addSheet(sheet);
   gamemenu::replaceScene(static_cast<gamemenu::MenuType>(integerOf(operands[0])));
   driver.step(SETTLE_FRAMES);
 }
@@ -139,8 +164,9 @@ void openScreen(Driver& driver, Words operands) {
 // --- Questions ---
 
 std::string get(Driver&, Words operands) {
-  if (!store::contains(operands[0])) throw Failure("the store has no such key");
-  return store::getString(operands[0]);
+  if (store::contains(operands[0])) return store::getString(operands[0]);
+  if (!BLANK_SAVE.contains(operands[0])) throw Failure("the store has no such key");
+  return BLANK_SAVE.at(operands[0]);
 }
 
 std::string visible(Driver&, Words operands) {
@@ -148,8 +174,10 @@ std::string visible(Driver&, Words operands) {
 }
 
 std::string text(Driver&, Words operands) {
-  if (const auto shown = textOf(requireWidget(operands[0]))) return *shown;
-  throw Failure("it shows no text");
+  std::optional<std::string> shown = textOf(requireWidget(operands[0]));
+  if (!shown) throw Failure("it shows no text");
+  std::ranges::replace(*shown, '\n', ' ');
+  return *shown;
 }
 
 std::string cross(Driver& driver, Words operands) {
@@ -229,8 +257,8 @@ struct Command {
 
 const Command COMMANDS[] = {
     {"install", "", install},
-    {"set", "KEY int|bool|text VALUE...", set},
-    {"launch", "", [](Driver& driver, Words) { driver.launch(); }},
+    {"set", "KEY int|bool|text [VALUE...]", set},
+    {"launch", "", launch},
     {"until", "CLASS [SECONDS]", until},
     {"wait", "SECONDS", wait},
     {"clock", "SECONDS", moveClock},

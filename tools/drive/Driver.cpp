@@ -20,7 +20,6 @@ namespace store = engine::store;
 
 constexpr const char* INLINE_SCRIPT = "script";
 constexpr double LONGEST_WAIT_SECONDS = 1e6;
-constexpr engine::Logger driveLog{"drive"};
 
 std::chrono::microseconds timeOfFrame(int64_t frame) {
   return std::chrono::microseconds(std::chrono::seconds(frame)) / Driver::FRAMES_PER_SECOND;

@@ -20,6 +20,8 @@ class Canvas;
 
 namespace drive {
 
+inline constexpr engine::Logger driveLog{"drive"};
+
 struct Options {
   std::string save = {};  // a folder; without one the store stays as it is, normally in memory
   int64_t seed = 1;

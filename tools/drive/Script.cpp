@@ -16,6 +16,7 @@ namespace drive {
 namespace {
 
 constexpr int DEEPEST_INCLUDE = 16;
+constexpr size_t MOST_LINES = 1'000'000;
 
 template <class Number>
 std::optional<Number> parse(std::string_view word) {
@@ -100,7 +101,10 @@ class Parser {
     _repeats.pop_back();
   }
 
-  void append(const Script& lines) { _script.insert(_script.end(), lines.begin(), lines.end()); }
+  void append(const Script& lines) {
+    if (_script.size() + lines.size() > MOST_LINES) throw Failure("the script grows too long");
+    _script.insert(_script.end(), lines.begin(), lines.end());
+  }
 
   std::string _file;
   int _depth;

@@ -9,6 +9,7 @@
 #include "engine/tilemap/MapInfo.h"
 #include "game/world/MyCoin.h"
 #include "game/world/MyItem.h"
+#include "tests/tools/BakedChunks.h"
 
 namespace {
 
@@ -18,33 +19,9 @@ using engine::MapObject;
 constexpr int SEAM = 1290;
 constexpr int EXTREME_SEAM = 1320;
 
-std::vector<std::string> chunksOf(std::string_view family,
-                                  std::initializer_list<std::pair<int, int>> groups) {
-  std::vector<std::string> names;
-  for (const auto& [group, count] : groups) {
-    for (int i = 1; i <= count; ++i)
-      names.push_back(fmt::format("data/map/{}{:03}_{:02}", family, group, i));
-  }
-  return names;
-}
-
-std::vector<std::string> classicChunks() {
-  return chunksOf("map", {{1, 3}, {2, 3}, {3, 3}, {101, 7}, {102, 6}, {103, 7}, {999, 9}});
-}
-
-std::vector<std::string> extremeChunks() {
-  return chunksOf("Windmap", {{11, 3}, {12, 3}, {21, 14}, {41, 10}});
-}
-
 std::vector<std::string> rooftopChunks() {
-  std::vector<std::string> names = classicChunks();
-  std::ranges::copy(extremeChunks(), std::back_inserter(names));
-  return names;
-}
-
-std::vector<std::string> feverChunks() {
-  std::vector<std::string> names;
-  for (int i = 1; i <= 9; ++i) names.push_back(fmt::format("data/map/fevertime{:02}", i));
+  std::vector<std::string> names = bakedChunks("map");
+  std::ranges::copy(bakedChunks("Windmap"), std::back_inserter(names));
   return names;
 }
 
@@ -89,8 +66,9 @@ std::vector<std::vector<uint32_t>> stretchAt(const MapInfo& map, int left, int l
 }
 
 TEST(CoursesTest, EveryChunkOfAModeBeginsAndEndsWithTheSameStretch) {
-  for (const auto& [mode, length] :
-       {std::pair{classicChunks(), SEAM}, {feverChunks(), SEAM}, {extremeChunks(), EXTREME_SEAM}}) {
+  for (const auto& [mode, length] : {std::pair{bakedChunks("map"), SEAM},
+                                     {bakedChunks("fevertime"), SEAM},
+                                     {bakedChunks("Windmap"), EXTREME_SEAM}}) {
     const auto seam = stretchAt(mainPieceOf(mode.front()), 0, length);
     for (const std::string& name : mode) {
       const MapInfo map = mainPieceOf(name);
@@ -144,7 +122,7 @@ TEST(CoursesTest, TheClassicCourseUsesEveryGroupThatItActsOnAndNoOther) {
   for (int kind = 0; kind <= MyItem::ITEM_BIG; ++kind) known.emplace(MyItem::TYPE_NAME[kind]);
 
   std::set<std::string> used;
-  for (const std::string& name : classicChunks()) {
+  for (const std::string& name : bakedChunks("map")) {
     std::vector<MapInfo> pieces = {mainPieceOf(name)};
     if (isSplit(name)) pieces.push_back(MapInfo::load(name + "_3.tmx"));
     for (const MapInfo& piece : pieces) {
@@ -158,8 +136,8 @@ TEST(CoursesTest, EachPairOfTreasureChunksOutlastsTheClockWhenEveryDashIsTaken) 
   constexpr int SCREEN = 1280, SPEED = 800, SECONDS = 30, GAIN_OF_A_DASH = 800;
   for (const int group : {1, 2, 3}) {
     int spare = -SPEED * SECONDS;
-    for (const std::string& name : chunksOf("jiangli", {{group, 2}})) {
-      const MapInfo map = mainPieceOf(name);
+    for (const int number : {1, 2}) {
+      const MapInfo map = mainPieceOf(fmt::format("data/map/jiangli{:03}_{:02}", group, number));
       spare += lengthOf(map) - SCREEN - GAIN_OF_A_DASH * objectsOf(map, {"sprint1"}).size();
     }
     EXPECT_GT(spare, 0) << "group " << group;

@@ -9,10 +9,12 @@
 
 #include "engine/base/Files.h"
 #include "tests/game/run/RunTest.h"
+#include "tests/tools/BakedChunks.h"
 #include "tools/drive/Driver.h"
 
 namespace {
 
+using testing::UnorderedElementsAreArray;
 using Speeds = std::set<int>;
 using Deals = std::map<std::string, Speeds>;
 
@@ -30,6 +32,12 @@ Deals dealsOf(const run::RunRules& rules, const std::function<Speeds(int)>& spee
     }
   }
   return deals;
+}
+
+std::vector<std::string> namesOf(const Deals& deals) {
+  std::vector<std::string> names;
+  for (const auto& [name, speeds] : deals) names.push_back(name);
+  return names;
 }
 
 class TrialTest : public RunTest {
@@ -80,7 +88,7 @@ TEST_F(TrialTest, EveryClassicChunkCanBeCrossedAtTheSpeedsItIsDealtAt) {
     const auto holds = [&](const run::SpeedLevel& level) { return ordinal <= level.chunks; };
     return Speeds{std::ranges::find_if(rules.speedLevels, holds)->speed};
   });
-  EXPECT_EQ(deals.size(), 38);
+  EXPECT_THAT(namesOf(deals), UnorderedElementsAreArray(bakedChunks("map")));
   expectClear(deals);
 }
 
@@ -89,7 +97,7 @@ TEST_F(TrialTest, EveryExtremeChunkCanBeCrossedAtBothSpeeds) {
   const Deals deals = dealsOf(rules, [&](int) {
     return Speeds{static_cast<int>(rules.baseSpeed), static_cast<int>(rules.rushSpeed)};
   });
-  EXPECT_EQ(deals.size(), 30);
+  EXPECT_THAT(namesOf(deals), UnorderedElementsAreArray(bakedChunks("Windmap")));
   expectClear(deals);
 }
 

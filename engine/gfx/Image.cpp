@@ -90,6 +90,14 @@ void copyPremultiplied(const uint8_t* from, uint8_t* to, int pixels) {
   }
 }
 
+// Shares the image's pixels.
+Surface surfaceOver(const Image& image) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.bytes.data()), image.width,
+                                             image.height, Image::CHANNELS * 8,
+                                             image.width * Image::CHANNELS, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace
 
 ImageHeader ImageHeader::read(std::string_view fileBytes, std::string_view fileName) {
@@ -126,11 +134,14 @@ Image Image::decode(std::string_view fileBytes, std::string_view fileName) {
 }
 
 bool Image::savePng(const std::string& path) const {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), width, height,
-                                         CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const Surface surface = surfaceOver(*this);
   return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::saveJpeg(const std::string& path) const {
+  constexpr int QUALITY = 86;
+  const Surface surface = surfaceOver(*this);
+  return surface && IMG_SaveJPG(surface.get(), path.c_str(), QUALITY) == 0;
 }
 
 PixelRect Image::visibleArea() const {

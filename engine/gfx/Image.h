@@ -34,6 +34,7 @@ struct Image {
 
   // Writes the colours as they are, so it is meant for opaque images such as screenshots.
   bool savePng(const std::string& path) const;
+  bool saveJpeg(const std::string& path) const;
 
   uint8_t* pixel(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * CHANNELS]; }
   const uint8_t* pixel(int x, int y) const { return const_cast<Image*>(this)->pixel(x, y); }

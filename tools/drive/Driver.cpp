@@ -135,7 +135,9 @@ void Driver::saveShot(const std::string& file) {
   const int height = static_cast<int>(screen.height);
   if (!_canvas) _canvas = engine::Canvas::openOffscreen(width, height);
   Director::get().draw(_canvas->renderer(), width, height);
-  if (!_canvas->renderer().readPixels().savePng(file)) throw Failure("cannot write " + file);
+  const engine::Image image = _canvas->renderer().readPixels();
+  const bool isSaved = file.ends_with(".jpg") ? image.saveJpeg(file) : image.savePng(file);
+  if (!isSaved) throw Failure("cannot write " + file);
 }
 
 void Driver::hear(engine::LogLevel level, std::string_view tag, std::string_view text) {

@@ -139,7 +139,7 @@ bool Image::savePng(const std::string& path) const {
 }
 
 bool Image::saveJpeg(const std::string& path) const {
-  constexpr int QUALITY = 86;
+  constexpr int QUALITY = 81;
   const Surface surface = surfaceOver(*this);
   return surface && IMG_SaveJPG(surface.get(), path.c_str(), QUALITY) == 0;
 }

@@ -10,6 +10,7 @@
 #include "core/Pausing.h"
 #include "core/PlayClock.h"
 #include "core/notice.h"
+#include "core/talkdata.h"
 #include "data/DataCompute.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -44,6 +45,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   TipScene* tips = TipScene::create();
   vq::init();
+  talkdata::init();
   MyKTPlay::init();
   Director::get().runWithScene(tips);
   return true;

@@ -14,8 +14,9 @@ class InfoScene : public engine::Scene {
   static InfoScene* create() { return engine::create<InfoScene>(); }
   bool init() override;
 
- private:
-  void addButtonListener(engine::Node* sender);
+  // Any phase of a touch opens the gate.
+  virtual void addButtonListener(engine::Node* sender, engine::TouchPhase type);
 
+ private:
   bool _hasStartedLoad = false;
 };

@@ -9,23 +9,26 @@
 
 namespace {
 
-// The odds of one hero or pet, and what high scores and ranks shrink them to. The last hero and the
+// The odds of the heroes or of the pets, and what high scores and ranks shrink them to. The last hero and the
 // last pet have none: they take what the others leave.
 struct Odds {
-  float weight;
-  float scoreFactor;
-  float rankFactor;
+  std::span<const float> weights;
+  std::span<const float> scoreFactors;
+  std::span<const float> rankFactors;
 };
 
-constexpr std::array<Odds, HERO_COUNT - 1> RIVAL_HERO_ODDS = {
-    {{10, 0.7f, 0.5f}, {20, 0.8f, 0.6f}, {20, 0.8f, 0.6f}, {20, 0.8f, 0.6f}}};
-constexpr std::array<Odds, PET_COUNT - 1> RIVAL_PET_ODDS = {{{5, 0.5f, 0.7f},
-                                                             {5, 0.6f, 0.7f},
-                                                             {5, 0.9f, 0.8f},
-                                                             {5, 0.6f, 0.7f},
-                                                             {5, 0.9f, 0.8f},
-                                                             {5, 0.6f, 0.7f},
-                                                             {5, 0.9f, 0.8f}}};
+constexpr float RIVAL_HERO_WEIGHT[HERO_COUNT - 1] = {10, 20, 20, 20};
+constexpr float RIVAL_HERO_SCORE_FACTOR[HERO_COUNT - 1] = {0.7f, 0.8f, 0.8f, 0.8f};
+constexpr float RIVAL_HERO_RANK_FACTOR[HERO_COUNT - 1] = {0.5f, 0.6f, 0.6f, 0.6f};
+constexpr Odds HERO_ODDS{RIVAL_HERO_WEIGHT, RIVAL_HERO_SCORE_FACTOR, RIVAL_HERO_RANK_FACTOR};
+
+constexpr float RIVAL_PET_WEIGHT[PET_COUNT - 1] = {5, 5, 5, 5, 5, 5, 5};
+constexpr float RIVAL_PET_SCORE_FACTOR[PET_COUNT - 1] = {0.5f, 0.6f, 0.9f, 0.6f, 0.9f, 0.6f, 0.9f};
+constexpr float RIVAL_PET_RANK_FACTOR[PET_COUNT - 1] = {0.7f, 0.7f, 0.8f, 0.7f, 0.8f, 0.7f, 0.8f};
+constexpr Odds PET_ODDS{RIVAL_PET_WEIGHT, RIVAL_PET_SCORE_FACTOR, RIVAL_PET_RANK_FACTOR};
+
+constexpr HeroTable<int> RIVAL_HERO_MAX_LEVEL = HERO_MAX_LEVEL;
+constexpr PetTable<int> RIVAL_PET_MAX_LEVEL = PET_MAX_LEVEL;
 
 // The scores at which each reaches its top level.
 constexpr HeroTable<int> RIVAL_HERO_LEVEL_SCORE = {200000, 300000, 400000, 300000, 400000};
@@ -44,22 +47,21 @@ float partOf(float factor, float share) {
   return (factor - 1) * share + 1;
 }
 
-float shapedWeight(const Odds& odds, int64_t score, int rank) {
+float shapedWeight(const Odds& odds, int index, int64_t score, int rank) {
   constexpr float LOW = 50000, MIDDLE = 200000, HIGH = 500000;
   const auto byScore = [&](float from, float to) {
-    return partOf(odds.scoreFactor, std::clamp((score - from) / (to - from), 0.0f, 1.0f));
+    return partOf(odds.scoreFactors[index], std::clamp((score - from) / (to - from), 0.0f, 1.0f));
   };
-  const float byRank = partOf(odds.rankFactor, (11.0f - rank) / 10);
-  return odds.weight * byScore(LOW, MIDDLE) * byScore(MIDDLE, HIGH) * byRank;
+  const float byRank = partOf(odds.rankFactors[index], (11.0f - rank) / 10);
+  return odds.weights[index] * byScore(LOW, MIDDLE) * byScore(MIDDLE, HIGH) * byRank;
 }
 
-int pick(std::span<const Odds> choices, int64_t seed, int64_t score, int rank) {
+int pick(const Odds& odds, int64_t seed, int64_t score, int rank) {
   int index = 0;
-  for (const Odds& odds : choices) {
-    const float weight = shapedWeight(odds, score, rank);
+  for (; index < std::ssize(odds.weights); ++index) {
+    const float weight = shapedWeight(odds, index, score, rank);
     if (seed < weight) break;
     seed = static_cast<int64_t>(seed - weight);
-    ++index;
   }
   return index;
 }
@@ -74,10 +76,10 @@ void MyKTPlay::setHeroLv(PlayerData& row) const {
   const int64_t score = row.score * FIRST_TIER_SCORE / COMPETITION_TIER[getWeekday()][0];
   if (row.id < 0 || score == 0) return;
 
-  const int hero = pick(RIVAL_HERO_ODDS, digitSum(score, 100) % 100, score, row.rank);
-  const int pet = pick(RIVAL_PET_ODDS, digitSum(score, 10) * 13 % 100, score, row.rank);
+  const int hero = pick(HERO_ODDS, digitSum(score, 100) % 100, score, row.rank);
+  const int pet = pick(PET_ODDS, digitSum(score, 10) * 13 % 100, score, row.rank);
   row.heroIndex = hero;
-  row.heroLevel = levelFor(score, HERO_MAX_LEVEL[hero], RIVAL_HERO_LEVEL_SCORE[hero]);
+  row.heroLevel = levelFor(score, RIVAL_HERO_MAX_LEVEL[hero], RIVAL_HERO_LEVEL_SCORE[hero]);
   row.petIndex = pet;
-  row.petLevel = levelFor(score, PET_MAX_LEVEL[pet], RIVAL_PET_LEVEL_SCORE[pet]);
+  row.petLevel = levelFor(score, RIVAL_PET_MAX_LEVEL[pet], RIVAL_PET_LEVEL_SCORE[pet]);
 }

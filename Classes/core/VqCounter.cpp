@@ -8,7 +8,7 @@ VqCounter VqCounter::create(float from, float to, float duration, float threshol
   return counter;
 }
 
-void VqCounter::init(float from, float to, float duration, float threshold) {
+bool VqCounter::init(float from, float to, float duration, float threshold) {
   _time = 0;
   _from = from;
   _to = to;
@@ -16,6 +16,7 @@ void VqCounter::init(float from, float to, float duration, float threshold) {
   if ((from < threshold && threshold < to) || (to < threshold && threshold < from)) {
     _duration *= (to - threshold) / (threshold - from) + 1;
   }
+  return true;
 }
 
 void VqCounter::run(float dt) {

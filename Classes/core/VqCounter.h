@@ -9,7 +9,7 @@ class VqCounter {
 
   // A threshold strictly between the ends is reached after `duration`, and the count then goes on
   // at the same speed. Any other threshold is ignored.
-  void init(float from, float to, float duration, float threshold);
+  bool init(float from, float to, float duration, float threshold);
 
   void run(float dt);
   float getNumber() const;

@@ -1,8 +1,5 @@
 #include "core/gamemenu.h"
 
-#include <algorithm>
-#include <array>
-
 #include "data/DataCompute.h"
 #include "data/GameLog.h"
 #include "engine/scene/Director.h"
@@ -13,11 +10,6 @@ namespace gamemenu {
 namespace {
 
 constexpr int LAST_SCREEN_NUMBER = 56;
-
-constexpr std::array CACHED_SCREENS = {
-    MENU_DAILY_AWARDS, MENU_MAIN,      MENU_QUEST,  MENU_ACHIEVEMENT, MENU_SHOP_HERO, MENU_SHOP_PET,
-    MENU_EQUIP,        MENU_SHOP_ITEM, MENU_TITLE,  MENU_ABOUT,       MENU_HELP_01,   MENU_DRAW,
-    MENU_SETTINGS,     MENU_NOTICE,    MENU_REWARD, MENU_EVENT};
 
 Factories givenFactories;
 std::map<MenuType, engine::Handle<vq::VqScene>> screenCache;
@@ -31,20 +23,12 @@ MenuType cacheKeyOf(MenuType type) {
   return type;
 }
 
-// Null when the key has no factory.
+// Null when the key names no screen.
 vq::VqScene* findOrBuild(MenuType key) {
   if (vq::VqScene* screen = findScene(key)) return screen;
   const auto factory = givenFactories.screens.find(key);
   if (factory == givenFactories.screens.end()) return nullptr;
   return screenCache[key] = factory->second();
-}
-
-void reportMissing(MenuType type) {
-  if (std::ranges::count(CACHED_SCREENS, cacheKeyOf(type)) > 0) {
-    gameLog.warning("screen {} has no factory", static_cast<int>(type));
-  } else {
-    gameLog.error("there is no screen {}", static_cast<int>(type));
-  }
 }
 
 }  // namespace
@@ -69,7 +53,7 @@ vq::VqScene* getScene(MenuType type, std::function<void()> callback) {
 
   vq::VqScene* screen = findOrBuild(cacheKeyOf(type));
   if (!screen) {
-    reportMissing(type);
+    gameLog.error("there is no screen {}", static_cast<int>(type));
     return nullptr;
   }
   if (screen->getParent()) screen->removeFromParent();

@@ -47,4 +47,7 @@ void initSound();
 // Flips the switch for both music and effects, and answers whether it is now on.
 bool changeSoundState();
 
+// The mixer runs by itself, so sound needs no frame step.
+inline void run(float /*dt*/) {}
+
 }  // namespace sound

@@ -52,7 +52,8 @@ class DataCompute {
   // --- Prices ---
 
   // Pays if the balance allows it; otherwise shows a toast on the running scene, if asked to.
-  static bool spend(Price price, bool showTip = true);
+  // `callback` is never called: act on the answer.
+  static bool spend(Price price, bool showTip = true, const std::function<void()>& callback = {});
 
   // A toast that floats up the screen and removes itself. The caller adds it.
   static engine::Node* showTipInfo(std::string_view text);

@@ -11,6 +11,28 @@
 
 namespace {
 
+// The level-ups of one grade of equipment.
+struct EquipCosts {
+  int firstDiamondLevel;
+  std::array<float, EQUIP_MAX_LEVEL> amounts;  // by present level
+};
+
+// clang-format off
+constexpr std::array<EquipCosts, 3> EQUIP_COST = {{
+    {20, {150, 300, 450, 600, 750, 900, 1050, 1200, 1350, 1500,  // second grade
+          1650, 1800, 1950, 2100, 2250, 2400, 2550, 2700, 2850}},
+    {10, {300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000,  // first grade
+          25, 25, 25, 25, 25, 50, 50, 50, 50}},
+    {10, {400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600, 4000,  // top grade
+          50, 50, 50, 50, 50, 100, 100, 100, 100}},
+}};
+// clang-format on
+
+const EquipCosts& costsOfGrade(const std::string& grade) {
+  if (grade == GRADE_TOP) return EQUIP_COST[2];
+  return EQUIP_COST[grade == GRADE_FIRST ? 1 : 0];
+}
+
 int64_t storedHeart() {
   return textToInteger(SaveData::_heart);
 }
@@ -74,7 +96,7 @@ void DataCompute::setLastBonusTime() {
 
 // --- Prices ---
 
-bool DataCompute::spend(Price price, bool showTip) {
+bool DataCompute::spend(Price price, bool showTip, const std::function<void()>& /*callback*/) {
   const bool inGold = price.currency == CURRENCY_GOLD;
   if (!inGold && price.currency != CURRENCY_DIAMOND) return false;
 
@@ -106,12 +128,8 @@ Price DataCompute::getPetCost(int pet, int level) {
 }
 
 Price DataCompute::getEquipCost(int equip, int level) {
-  constexpr int FIRST_DIAMOND_LEVEL = 10;
-  constexpr int FIRST_DOUBLED_LEVEL = 15;
   if (level < 0) return Price::gold(0);
-
-  const bool isTop = EQUIP_GRADE[equip] == GRADE_TOP;
-  if (!isTop && EQUIP_GRADE[equip] != GRADE_FIRST) return Price::gold(150 * (level + 1));
-  if (level < FIRST_DIAMOND_LEVEL) return Price::gold((isTop ? 400 : 300) * (level + 1));
-  return Price::diamonds((isTop ? 50 : 25) * (level < FIRST_DOUBLED_LEVEL ? 1 : 2));
+  const EquipCosts& costs = costsOfGrade(EQUIP_GRADE[equip]);
+  const float amount = costs.amounts[std::min(level, EQUIP_MAX_LEVEL - 1)];
+  return level < costs.firstDiamondLevel ? Price::gold(amount) : Price::diamonds(amount);
 }

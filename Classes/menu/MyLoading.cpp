@@ -10,7 +10,6 @@
 #include "data/GameMode.h"
 #include "data/Random.h"
 #include "data/SaveData.h"
-#include "engine/base/Files.h"
 #include "engine/base/Store.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/Director.h"
@@ -78,7 +77,6 @@ void initSaveData() {
 bool loadNextSheet() {
   if (plistCursor < PRELOAD_PLIST.size()) {
     const std::string_view sheet = PRELOAD_PLIST[plistCursor++];
-    if (!assetExists(sheet)) return plistCursor == PRELOAD_PLIST.size();  // not drawn yet
     frames::addSheet(sheet);
     gameLog.debug("loadplist === {}", sheet);
   }

@@ -31,10 +31,6 @@ void Armature::addFile(std::string_view path) {
   cached(armatures, nameIn(path), [path] { return loadDescriptor<ArmatureData>(path); });
 }
 
-void Armature::removeFile(std::string_view path) {
-  armatures.erase(std::string(nameIn(path)));
-}
-
 void Armature::addFileInBackground(std::string path, std::function<void()> done) {
   const auto parsed = std::make_shared<Parsed<ArmatureData>>();
   background::run([path, parsed] { *parsed = parseDescriptor<ArmatureData>(path); },

@@ -34,7 +34,6 @@ class Armature : public Node {
   static void addFileInBackground(std::string path, std::function<void()> done);
 
   // Armatures that were made from the files live on.
-  static void removeFile(std::string_view path);
   static void removeAllFiles();
 
   static bool exists(std::string_view name);

@@ -16,24 +16,16 @@ std::string folderBesideExecutable() {
   return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
 }
 
-std::string& root() {
+}  // namespace
+
+const std::string& assetRoot() {
   // Never destroyed: detached threads may read assets while the process exits.
-  static auto& folder = *new std::string(folderBesideExecutable());
+  static const auto& folder = *new std::string(folderBesideExecutable());
   return folder;
 }
 
-}  // namespace
-
-void setAssetRoot(std::string folder) {
-  root() = std::move(folder);
-}
-
-const std::string& assetRoot() {
-  return root();
-}
-
 std::string assetPath(std::string_view path) {
-  return fs::path(root()) / path;
+  return fs::path(assetRoot()) / path;
 }
 
 bool assetExists(std::string_view path) {

@@ -16,8 +16,6 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref() = default;
 
-  int referenceCount() const { return _references; }
-
  protected:
   Ref() = default;
 

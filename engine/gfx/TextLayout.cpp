@@ -111,7 +111,6 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _style(s
   const std::u32string characters = decodeUtf8(text);
   const std::vector<Line> lines = fitLines(characters, _style);
   const Size extent = extentOf(lines, _style);
-  _lineCount = static_cast<int>(lines.size());
   _size = {style.box.width > 0 ? style.box.width : extent.width,
            style.box.height > 0 ? style.box.height : extent.height};
 

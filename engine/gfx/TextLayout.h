@@ -42,7 +42,6 @@ class TextLayout {
   TextLayout(std::string_view text, const TextStyle& style);
 
   Size size() const { return _size; }
-  int lineCount() const { return _lineCount; }
 
   // Where a next character would stand: the middle of the line's height.
   Vec2 endPosition() const { return _end; }
@@ -62,7 +61,6 @@ class TextLayout {
   std::vector<Placed> _placed;
   Size _size;
   Vec2 _end;
-  int _lineCount = 0;
 };
 
 }  // namespace engine

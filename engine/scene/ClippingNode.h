@@ -11,8 +11,6 @@ class ClippingNode : public Node {
   static ClippingNode* create(Node* stencil) { return make<ClippingNode>(stencil); }
   explicit ClippingNode(Node* stencil) : _stencil(stencil) {}
 
-  Node* getStencil() const { return _stencil; }
-
   // Shows the children where the stencil does not draw.
   void setInverted(bool inverted) { _isInverted = inverted; }
 

@@ -62,15 +62,15 @@ void Director::followStack() {
   const Handle<Scene> next = _stack.empty() ? nullptr : _stack.back();
   const bool changes = next != _running;
   if (changes && _running) _running->onExit();
+  // It may have been an overlay, and must not be cleaned up with the scene that it lay on.
+  if (changes && next) next->removeFromParent(/*withCleanup=*/false);
   for (Scene* scene : std::exchange(_dropped, {})) {
     const bool isKept = std::ranges::count(_stack, scene, &Handle<Scene>::get) > 0;
     if (!isKept && !scene->getParent()) scene->cleanup();
   }
   if (!changes) return;
   _running = next;
-  if (!next) return;
-  next->removeFromParent(/*withCleanup=*/false);  // it may last have been an overlay
-  enterStage(*next);
+  if (next) enterStage(*next);
 }
 
 void Director::setDialog(Node* dialog) {

@@ -40,7 +40,6 @@ class Director {
   // While stopped, `step` moves nothing.
   void stopAnimation() { _isAnimating = false; }
   void startAnimation() { _isAnimating = true; }
-  bool isAnimating() const { return _isAnimating; }
 
   Scene* getRunningScene() const { return _running; }
   void runWithScene(Scene* scene) { pushScene(scene); }

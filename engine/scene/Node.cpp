@@ -12,21 +12,20 @@ int liveNodes = 0;
 
 class Timer : public Action {
  public:
-  Timer(std::function<void(float)> callback, float interval, bool repeats)
-      : _callback(std::move(callback)), _interval(interval), _repeats(repeats) {}
+  Timer(std::function<void(float)> callback, float delay)
+      : _callback(std::move(callback)), _delay(delay) {}
 
   float step(float dt) override {
     _elapsed += dt;
-    if (_elapsed < _interval) return 0;
-    if (!_repeats) finish();
-    _callback(std::exchange(_elapsed, 0));
+    if (_elapsed < _delay) return 0;
+    finish();
+    _callback(_elapsed);
     return 0;
   }
 
  private:
   std::function<void(float)> _callback;
-  float _interval;
-  bool _repeats;
+  float _delay;
   float _elapsed = 0;
 };
 
@@ -171,7 +170,7 @@ void Node::removeAllChildren() {
 void Node::cleanup() {
   stopAllActions();
   unscheduleUpdate();
-  unscheduleTimers();
+  _timers.clear();
   for (Node* child : _children) child->cleanup();
 }
 
@@ -208,11 +207,7 @@ void Node::onExit() {
 // --- Frames ---
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay) {
-  _timers.emplace_back(make<Timer>(std::move(callback), delay, /*repeats=*/false));
-}
-
-void Node::schedule(std::function<void(float)> callback, float interval) {
-  _timers.emplace_back(make<Timer>(std::move(callback), interval, /*repeats=*/true));
+  _timers.emplace_back(make<Timer>(std::move(callback), delay));
 }
 
 void Node::runAction(Action* action) {

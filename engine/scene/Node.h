@@ -56,7 +56,6 @@ class Node : public Ref {
   void setScale(float scale) { _scale = {scale, scale}; }
   void setScale(float x, float y) { _scale = {x, y}; }
 
-  Vec2 getAnchorPoint() const { return _anchor; }
   void setAnchorPoint(Vec2 anchor) { _anchor = anchor; }
 
   Size getContentSize() const { return _size; }
@@ -139,16 +138,13 @@ class Node : public Ref {
   void unscheduleUpdate() { _wantsUpdate = false; }
   virtual void update(float /*dt*/) {}
 
-  // Timers pass their callback the seconds since they were set or last fired.
+  // A timer, which passes its callback the seconds since it was set.
   void scheduleOnce(std::function<void(float)> callback, float delay);
-  void schedule(std::function<void(float)> callback, float interval);
-  void unscheduleTimers() { _timers.clear(); }
 
   void runAction(Action* action);
   void stopAllActions() { _actions.clear(); }
   void stopActionByTag(int tag);
   Action* getActionByTag(int tag) const;
-  bool hasActions() const { return !_actions.empty(); }
 
   // --- Input ---
 

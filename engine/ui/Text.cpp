@@ -7,13 +7,6 @@ void Text::setStyle(const TextStyle& style) {
   layOut();
 }
 
-void Text::setTextColor(Color color) {
-  if (color == _style.color && !_style.bottomColor) return;
-  _style.color = color;
-  _style.bottomColor.reset();
-  layOut();
-}
-
 void Text::layOut() {
   _layout = TextLayout(getString(), _style);
   setContentSize(_layout.size());

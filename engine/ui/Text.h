@@ -11,9 +11,6 @@ class Text : public Caption {
   const TextStyle& getStyle() const { return _style; }
   void setStyle(const TextStyle& style);
 
-  // The colour of the letters alone, where `setColor` tints the outline too.
-  void setTextColor(Color color);
-
  protected:
   void layOut() override;
   void draw(Renderer& renderer, const Brush& brush) override;

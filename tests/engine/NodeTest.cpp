@@ -163,6 +163,35 @@ TEST_F(NodeTest, AScreenMayStandInTheStackTwice) {
   EXPECT_EQ(node->updates, 2);
 }
 
+TEST_F(NodeTest, AReplaceMayBeFollowedByAPushInTheSameFrame) {
+  const Handle<Scene> menu = Scene::create();
+  const Handle<Scene> popup = Scene::create();
+  const Handle<Ticker> node = make<Ticker>();
+  menu->addChild(node);
+  scene->runAction(act::call([&] {
+    director.replaceScene(menu);
+    director.pushScene(popup);
+  }));
+  stepFrames(2);
+  EXPECT_EQ(director.getRunningScene(), popup.get());
+
+  director.popScene();
+  stepFrames(1);
+  EXPECT_EQ(director.getRunningScene(), menu.get());
+  EXPECT_EQ(node->updates, 1);
+}
+
+TEST_F(NodeTest, AnOverlayThatReplacesItsParentKeepsRunning) {
+  Scene* overlay = Scene::create();
+  const Handle<Ticker> node = make<Ticker>();
+  overlay->addChild(node);
+  scene->addChild(overlay);
+  director.replaceScene(overlay);
+  stepFrames(2);
+  EXPECT_EQ(overlay->getParent(), nullptr);
+  EXPECT_EQ(node->updates, 2);
+}
+
 TEST_F(NodeTest, ADialogHoldsTheSceneAndTheEndEmptiesTheStage) {
   const Handle<Ticker> node = make<Ticker>();
   scene->addChild(node);

@@ -7,6 +7,7 @@
 #include "legacy/Screen.h"
 #include "legacy/app/AppManager.h"
 #include "legacy/app/Scenes.h"
+#include "legacy/layers/GameUI.h"
 
 namespace host {
 
@@ -29,6 +30,8 @@ class GoldCatcher : public engine::Application {
   void applicationDidEnterBackground() override {
     engine::Director::get().stopAnimation();
     legacy::AppManager::getInstance()->onPause();
+    // The release of an arrow key that is held now will go to another window.
+    if (auto* game = legacy::GameUI::getGameUI()) game->body()->setDirection(legacy::Body::STILL);
   }
 
   void applicationWillEnterForeground() override {

@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "host/gold-catcher/GoldCatcher.h"
 #include "legacy/app/AppManager.h"
 #include "legacy/app/GameLoading.h"
 #include "legacy/layers/GameUI.h"
@@ -90,6 +91,16 @@ TEST_F(LegacyGameTest, APauseHoldsThePiecesAndForgetsAReleasedKey) {
   const Vec2 held = gold->getPosition();
   stepSeconds(1);
   EXPECT_EQ(gold->getPosition(), held);
+  EXPECT_NEAR(game->body()->getPositionX(), 700, 0.01);
+}
+
+TEST_F(LegacyGameTest, TheCatcherStopsWhenTheWindowLosesTheKeys) {
+  host::GoldCatcher application;
+  input.keyDown(keys::RIGHT);
+  stepSeconds(0.1f);
+  application.applicationDidEnterBackground();
+  application.applicationWillEnterForeground();
+  stepSeconds(0.5f);
   EXPECT_NEAR(game->body()->getPositionX(), 700, 0.01);
 }
 

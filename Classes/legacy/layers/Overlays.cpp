@@ -38,7 +38,8 @@ void goToMenu() {
 
 void Overlay::addButtonListener(Widget* sender, TouchPhase phase) {
   FatherLayer::addButtonListener(sender, phase);
-  if (logIfEnded(_logName + "::button", sender, phase)) onButton(sender->getTag());
+  if (phase == TouchPhase::Ended) onButton(sender->getTag());
+  logIfEnded(_logName + "::button", sender, phase);
 }
 
 void Overlay::addImageListener(Widget* sender, TouchPhase phase) {

@@ -26,7 +26,8 @@ void Drifter::update(float dt) {
 }
 
 Cloud* Cloud::create() {
-  Cloud* cloud = make<Cloud>(FIRST_CLOUD_IMAGE + randomRange(0, CLOUD_TYPES));
+  const int cloudType = randomRange(0, CLOUD_TYPES);
+  Cloud* cloud = make<Cloud>(FIRST_CLOUD_IMAGE + cloudType);
   cloud->setPosition(-cloud->getContentSize().width / 2, randomHeight());
   cloud->_speed = {10.0f * randomRange(2, 6), 0};
   return cloud;
@@ -37,7 +38,8 @@ float Cloud::randomHeight() {
 }
 
 Ball* Ball::create() {
-  Ball* ball = make<Ball>(FIRST_BALL_IMAGE + randomRange(0, BALL_TYPES));
+  const int ballType = randomRange(0, BALL_TYPES);
+  Ball* ball = make<Ball>(FIRST_BALL_IMAGE + ballType);
   ball->setPosition(50.0f * randomRange(1, 25), -ball->getContentSize().height / 2);
   ball->_speed = {10.0f * randomRange(0, 5) - 20, 10.0f * randomRange(2, 6)};
   return ball;

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The odds of the heroes or of the pets, and what high scores and ranks shrink them to. The last hero and the
-// last pet have none: they take what the others leave.
+// The odds of the heroes or of the pets, and what high scores and ranks shrink them to. The last
+// hero and the last pet have none: they take what the others leave.
 struct Odds {
   std::span<const float> weights;
   std::span<const float> scoreFactors;

@@ -10,7 +10,9 @@ class VQLogoScene : public engine::Scene {
   bool init() override;
   void onEnterTransitionDidFinish() override;
 
-  virtual void addButtonListener(engine::Node* sender, engine::TouchPhase /*type*/) { sender->setTouchEnabled(false); }
+  virtual void addButtonListener(engine::Node* sender, engine::TouchPhase /*type*/) {
+    sender->setTouchEnabled(false);
+  }
 
  private:
   static void showNextView(float dt);

@@ -1,5 +1,5 @@
 // What the code names must be in the build, and what it says must be in a font: also on paths that
-// no journey takes.
+// no journey takes. And what is preloaded must be named by something.
 
 #include <fmt/core.h>
 #include <fnmatch.h>
@@ -19,6 +19,7 @@
 #include "game/run/ChunkSources.h"
 #include "game/world/MyCoin.h"
 #include "legacy/layers/MenuUI.h"
+#include "menu/PreloadSheets.h"
 #include "menu/draw/Prizes.h"
 #include "menu/tasks/Emblems.h"
 #include "tests/assets/BakedAssets.h"
@@ -167,6 +168,57 @@ TEST_F(NamedAssetsTest, EveryChunkThatIsDealtIsBaked) {
   }
   for (const std::string& name : dealt) {
     EXPECT_TRUE(isBaked(name + ".tmx") || isBaked(name + "_1.tmx")) << name;
+  }
+}
+
+// Every text in the code and in the layouts, armatures and emitters.
+class Mentions {
+ public:
+  Mentions() {
+    for (const Text& literal : literalsOfTheGame()) add(literal.text);
+    for (const std::string& path : bakedAssets({".json", ".ExportJson", ".plist"})) {
+      if (path.ends_with(".plist") && isSheet(path)) continue;
+      for (const std::string& text : stringLiteralsOf(engine::readAsset(path))) add(text);
+    }
+  }
+
+  // By its name, by a format such as "tx_{:03}.png", or by a stem to which a numeral is added.
+  bool include(const std::string& frame) const {
+    constexpr size_t SHORTEST_STEM = 3;
+    const std::string stem = fs::path(frame).stem();
+    for (size_t length = stem.size(); length >= SHORTEST_STEM; --length) {
+      const std::string start = stem.substr(0, length);
+      if (_formatStarts.contains(start)) return true;
+      if (isNumeral(stem.substr(length)) && _texts.contains(start)) return true;
+    }
+    return _texts.contains(frame);
+  }
+
+ private:
+  static bool isNumeral(const std::string& text) {
+    static const std::set<std::string> SIGNS = {"dot",   "colon",   "slash", "plus",
+                                                "minus", "percent", "comma", "x"};
+    return text.find_first_not_of("0123456789") == text.npos || SIGNS.contains(text);
+  }
+
+  void add(const std::string& text) {
+    const size_t field = text.find('{');
+    (field == text.npos ? _texts : _formatStarts).insert(text.substr(0, field));
+  }
+
+  std::set<std::string> _texts;
+  std::set<std::string> _formatStarts;
+};
+
+TEST(PreloadedSheetsTest, EachHoldsArtAndOnlyWhatTheGameShows) {
+  const Mentions mentions;
+  for (const std::string_view sheet : PRELOAD_PLIST) {
+    const auto frames = Json::load(sheet)["frames"].members();
+    EXPECT_FALSE(frames.empty()) << sheet;
+    for (const auto& [name, frame] : frames) {
+      EXPECT_TRUE(mentions.include(name)) << sheet << ": nothing uses " << name;
+      EXPECT_GT(frame["area"].elements().at(2).as<int>(), 1) << sheet << ": blank " << name;
+    }
   }
 }
 

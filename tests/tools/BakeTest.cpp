@@ -118,9 +118,12 @@ TEST_F(BakeTest, AResultWrittenByABakeThatWasCutShortDoesNotPassForFresh) {
 TEST_F(BakeTest, ASourceThatOverwritesAnothersFileIsFoundOutAndLeavesNoTrace) {
   bakeSoundly();
   const std::string before = read("sky.png");
-  expectRejected(
-      {{"a.sheet.svg", "<svg data-texture='sky.png'><svg id='a' viewBox='0 0 4 4'/></svg>",
-        "sky.svg: another source gives one of its files"}});
+  write("a.sheet.svg", "<svg data-texture='sky.png'><svg id='a' viewBox='0 0 4 4'/></svg>");
+  // Which of the two is named depends on which was baked last.
+  EXPECT_THAT(
+      bakeAll().errors,
+      testing::ElementsAre(testing::HasSubstr("svg: another source gives one of its files")));
+  remove("a.sheet.svg");
   bakeSoundly();
   EXPECT_EQ(read("sky.png"), before);
 }

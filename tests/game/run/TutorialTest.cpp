@@ -1,6 +1,7 @@
 #include <map>
 #include <random>
 
+#include "Screens.h"
 #include "data/SaveData.h"
 #include "game/Playing_03.h"
 #include "tests/game/run/RunTest.h"
@@ -67,6 +68,7 @@ TEST_F(TutorialTest, PointsWithoutAValidLessonAreIgnored) {
 }
 
 TEST_F(TutorialTest, TheFirstEndIsSavedAtOnceAndAReplayEndsInAPanel) {
+  gamemenu::setFactories(gameFactories());  // the first end opens a help page
   start(TUTORIAL, {FLOOR, lessonAt(800, "6")});
   awaitLesson();
   EXPECT_TRUE(SaveData::_isTeaching && !SaveData::_isHelp_03);

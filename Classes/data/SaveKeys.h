@@ -138,17 +138,11 @@
   KEY(bool, isHelp_20, IsHelp_20, true) \
   KEY(bool, isHelp_21, IsHelp_21, true)
 
-// The keys that also have an adding setter, `setKeyOffset`.
-#define SAVE_COUNTERS(COUNTER) \
+// What the player has to spend, which is never less than nothing.
+#define SAVE_BALANCES(COUNTER) \
   COUNTER(gold, Gold) \
   COUNTER(diamond, Diamond) \
   COUNTER(ticket, Ticket) \
-  COUNTER(playCount, PlayCount) \
-  COUNTER(drawCount, DrawCount) \
-  COUNTER(ticketGetCount, TicketGetCount) \
-  COUNTER(playTime, PlayTime) \
-  COUNTER(totalPlayTime, TotalPlayTime) \
-  COUNTER(flag_growTask, Flag_growTask) \
   COUNTER(countJiSuChongCi, CountJiSuChongCi) \
   COUNTER(countDianShiChengJin, CountDianShiChengJin) \
   COUNTER(countChaoJiChongCi, CountChaoJiChongCi) \
@@ -157,5 +151,15 @@
   COUNTER(countSiWangChongCi, CountSiWangChongCi) \
   COUNTER(countChaoJiFeiXing, CountChaoJiFeiXing) \
   COUNTER(countChaoJiFuTi, CountChaoJiFuTi)
+
+// The keys that also have an adding setter, `setKeyOffset`.
+#define SAVE_COUNTERS(COUNTER) \
+  SAVE_BALANCES(COUNTER) \
+  COUNTER(playCount, PlayCount) \
+  COUNTER(drawCount, DrawCount) \
+  COUNTER(ticketGetCount, TicketGetCount) \
+  COUNTER(playTime, PlayTime) \
+  COUNTER(totalPlayTime, TotalPlayTime) \
+  COUNTER(flag_growTask, Flag_growTask)
 
 // clang-format on

@@ -16,6 +16,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Stage.h"
+#include "tools/drive/WayOut.h"
 #include "tools/drive/pilot/Autopilot.h"
 #include "tools/drive/pilot/Trial.h"
 
@@ -275,6 +276,7 @@ const Command COMMANDS[] = {
     {"foreground", "", foreground},
     {"open", "MENUTYPE", openScreen},
     {"monkey", "SECONDS", [](Driver& driver, Words words) { monkey(driver, numberOf(words[0])); }},
+    {"wayout", "", [](Driver& driver, Words) { findWayOut(driver); }},
     {"autoplay", "SECONDS",
      [](Driver& driver, Words words) { autoplay(driver, numberOf(words[0])); }},
     {"shot", "FILE", [](Driver& driver, Words words) { driver.saveShot(words[0]); }},

@@ -87,6 +87,7 @@ void Driver::step(int frames) {
   for (; frames > 0; --frames, ++_frame) {
     engine::setWallClock(engine::wallClock() + timeOfFrame(_frame + 1) - timeOfFrame(_frame));
     game().step();
+    if (_options.afterFrame) _options.afterFrame();
     failOnLoggedError();
   }
 }
@@ -123,18 +124,26 @@ void Driver::lift(const std::string& finger) {
   Director::get().input().touchUp(held.id, held.point);
 }
 
+void Driver::liftAll() {
+  while (!_fingers.empty()) lift(std::string(_fingers.begin()->first));
+}
+
 Driver::Finger& Driver::heldFinger(const std::string& name) {
   const auto found = _fingers.find(name);
   if (found == _fingers.end()) throw Failure(name + " is not held");
   return found->second;
 }
 
-void Driver::saveShot(const std::string& file) {
+void Driver::draw() {
   const engine::Size screen = Director::get().getDesignResolution();
   const int width = static_cast<int>(screen.width);
   const int height = static_cast<int>(screen.height);
   if (!_canvas) _canvas = engine::Canvas::openOffscreen(width, height);
   Director::get().draw(_canvas->renderer(), width, height);
+}
+
+void Driver::saveShot(const std::string& file) {
+  draw();
   const engine::Image image = _canvas->renderer().readPixels();
   const bool isSaved = file.ends_with(".jpg") ? image.saveJpeg(file) : image.savePng(file);
   if (!isSaved) throw Failure("cannot write " + file);

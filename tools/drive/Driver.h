@@ -30,6 +30,9 @@ struct Options {
 
   // What `launch` starts, if not the game.
   std::function<std::unique_ptr<engine::Application>()> application = {};
+
+  // Called after each frame, to watch the game.
+  std::function<void()> afterFrame = {};
 };
 
 // Plays the real game without a display, in frames of exactly 1/60 s, by the commands that
@@ -57,6 +60,7 @@ class Driver {
   host::GameHost& game();
 
   void step(int frames = 1);
+  int64_t frame() const { return _frame; }
   static int framesIn(double seconds);
 
   // Answers false if the time ran out first.
@@ -66,8 +70,10 @@ class Driver {
   void press(const std::string& finger, engine::Vec2 point);
   void slide(const std::string& finger, engine::Vec2 offset);
   void lift(const std::string& finger);
+  void liftAll();
   bool isHeld(const std::string& finger) const { return _fingers.contains(finger); }
 
+  void draw();
   void saveShot(const std::string& file);
 
   // For the driver's own choices, which must not use up the game's random numbers.

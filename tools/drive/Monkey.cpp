@@ -1,11 +1,13 @@
 #include "tools/drive/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Stage.h"
+#include "tools/drive/pilot/Autopilot.h"
 
 namespace drive {
 namespace {
@@ -13,20 +15,26 @@ namespace {
 using engine::Director;
 using engine::Node;
 using engine::Vec2;
+using namespace std::chrono;
 namespace keys = engine::keys;
 
 constexpr int LONGEST_PAUSE_FRAMES = 20;
 constexpr int LONGEST_DRAG = 300;
-constexpr int LONGEST_ABSENCE_SECONDS = 900;
-constexpr std::array<std::string_view, 7> KEYS{keys::BACK, keys::BACK, keys::ENTER, keys::BACKSPACE,
-                                               keys::UP,   "Space",    "Shift"};
+constexpr int LONGEST_AUTOPLAY_SECONDS = 20;
+constexpr std::array<std::string_view, 10> KEYS{keys::BACK, keys::BACK, keys::ENTER, keys::BACKSPACE,
+                                               keys::UP, "Down", "Left", "Right", "Space", "Shift"};
+
+// A jump of the clock is up to one of these long, either way.
+constexpr std::array<seconds, 6> CLOCK_JUMPS{minutes(1), minutes(30), hours(12),
+                                             days(3),    days(60),    years(40)};
+constexpr seconds LATEST_TIME = years(200);
 
 class Monkey {
  public:
-  Monkey(Driver& driver, int frames) : _driver(driver), _framesLeft(frames) {}
+  Monkey(Driver& driver, int frames) : _driver(driver), _lastFrame(driver.frame() + frames) {}
 
   void play() {
-    while (_framesLeft > 0) {
+    while (_driver.frame() < _lastFrame) {
       dismissDialog();
       (this->*anyMove())();
       pause();
@@ -40,7 +48,7 @@ class Monkey {
   Move anyMove() {
     static constexpr std::pair<Move, int> PERCENTAGES[] = {
         {&Monkey::tapAnywhere, 10}, {&Monkey::tapTwoWidgets, 10},    {&Monkey::drag, 8},
-        {&Monkey::pressKey, 10},    {&Monkey::leaveWhileHolding, 2},
+        {&Monkey::pressKey, 10},    {&Monkey::leaveWhileHolding, 2}, {&Monkey::jumpClock, 1}, {&Monkey::playWell, 3},
     };
     int roll = below(100);
     for (const auto& [move, percentage] : PERCENTAGES) {
@@ -53,9 +61,7 @@ class Monkey {
 
   // Often no frame at all: two events in one frame find the most faults.
   void pause() {
-    const int frames = below(3) == 0 ? 0 : 1 + below(LONGEST_PAUSE_FRAMES);
-    _driver.step(frames);
-    _framesLeft -= frames;
+    _driver.step(below(3) == 0 ? 0 : 1 + below(LONGEST_PAUSE_FRAMES));
     dismissDialog();
   }
 
@@ -65,18 +71,9 @@ class Monkey {
     Director::get().input().keyUp(keys::BACK);
   }
 
-  Vec2 anywhere() {
-    const engine::Size screen = Director::get().getDesignResolution();
-    return {static_cast<float>(below(static_cast<size_t>(screen.width))),
-            static_cast<float>(below(static_cast<size_t>(screen.height)))};
-  }
-
   Vec2 anyWidget() {
-    std::vector<Node*> nodes = stageNodes();
-    std::erase_if(nodes, [](Node* node) {
-      return !node->isTouchEnabled() || Director::get().input().targetAt(centreOf(*node)) != node;
-    });
-    return nodes.empty() ? anywhere() : centreOf(*nodes[below(nodes.size())]);
+    const std::vector<Node*> nodes = nodesWithinReach();
+    return nodes.empty() ? anyPoint(_driver) : centreOf(*nodes[below(nodes.size())]);
   }
 
   void hold(const std::string& finger, Vec2 point, Move meanwhile) {
@@ -86,7 +83,7 @@ class Monkey {
   }
 
   void tapWidget() { hold("first", anyWidget(), &Monkey::pause); }
-  void tapAnywhere() { hold("first", anywhere(), &Monkey::pause); }
+  void tapAnywhere() { hold("first", anyPoint(_driver), &Monkey::pause); }
   void tapWithSecondFinger() { hold("second", anyWidget(), &Monkey::pause); }
   void tapTwoWidgets() { hold("first", anyWidget(), &Monkey::tapWithSecondFinger); }
   void drag() { hold("first", anyWidget(), &Monkey::slide); }
@@ -108,16 +105,34 @@ class Monkey {
 
   void leaveAndReturn() {
     _driver.game().enterBackground();
-    engine::setWallClock(engine::wallClock() +
-                         std::chrono::seconds(below(LONGEST_ABSENCE_SECONDS)));
+    jumpClock();
     _driver.game().enterForeground();
   }
 
+  void jumpClock() {
+    const seconds length(below(CLOCK_JUMPS[below(CLOCK_JUMPS.size())].count()));
+    const microseconds time = engine::wallClock() + (below(2) == 0 ? length : -length);
+    engine::setWallClock(std::clamp<microseconds>(time, {}, LATEST_TIME));
+  }
+
+  void playWell() {
+    if (!run::RunScene::running()) return;
+    const int64_t secondsLeft = (_lastFrame - _driver.frame()) / Driver::FRAMES_PER_SECOND;
+    autoplay(_driver, std::clamp<int64_t>(secondsLeft, 0, below(LONGEST_AUTOPLAY_SECONDS)));
+    _driver.liftAll();
+  }
+
   Driver& _driver;
-  int _framesLeft;
+  int64_t _lastFrame;
 };
 
 }  // namespace
+
+Vec2 anyPoint(Driver& driver) {
+  const engine::Size screen = Director::get().getDesignResolution();
+  return {static_cast<float>(driver.random()() % static_cast<int>(screen.width)),
+          static_cast<float>(driver.random()() % static_cast<int>(screen.height))};
+}
 
 void monkey(Driver& driver, double seconds) {
   Monkey(driver, Driver::framesIn(seconds)).play();

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 namespace drive {
 
 class Driver;
 
-// Taps, drags, keys and host events at random, for that long. It never agrees to leave the game.
+// Taps, drags, keys, host events and jumps of the clock at random, for that long. In a run it lets
+// the autopilot take over now and then, or it would never get far. It never agrees to leave the
+// game.
 void monkey(Driver& driver, double seconds);
+
+// A point of the screen, by the driver's own random numbers.
+engine::Vec2 anyPoint(Driver& driver);
 
 }  // namespace drive

@@ -20,14 +20,6 @@ using engine::Node;
 using engine::Vec2;
 using Nodes = std::vector<Node*>;
 
-// Without its namespaces.
-std::string classOf(const Node& node) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-  const std::string name = demangled.get();
-  return name.substr(name.rfind(':', name.find('<')) + 1);
-}
-
 void collectBackToFront(Node& node, Nodes& nodes) {
   for (Node* child : node.getChildren()) {
     if (child->getLocalZOrder() < 0) collectBackToFront(*child, nodes);
@@ -41,6 +33,10 @@ void collectBackToFront(Node& node, Nodes& nodes) {
 bool liesInside(const Node& node, const Nodes& ancestors) {
   const Node* parent = node.getParent();
   return parent && (std::ranges::count(ancestors, parent) > 0 || liesInside(*parent, ancestors));
+}
+
+bool isOnScreen(Vec2 point) {
+  return engine::Rect{{}, Director::get().getDesignResolution()}.contains(point);
 }
 
 bool goesBy(const Node& node, std::string_view word) {
@@ -87,6 +83,13 @@ void describeTree(const Node& node, int depth, std::vector<std::string>& lines) 
 
 }  // namespace
 
+std::string classOf(const Node& node) {
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = demangled.get();
+  return name.substr(name.rfind(':', name.find('<')) + 1);
+}
+
 std::string sceneClass() {
   const Node* scene = Director::get().getRunningScene();
   if (!scene || Director::get().hasEnded()) return "none";
@@ -97,6 +100,17 @@ std::string sceneClass() {
 Nodes stageNodes() {
   Nodes nodes;
   if (Node* root = Director::get().frontmost()) collectBackToFront(*root, nodes);
+  return nodes;
+}
+
+bool isWithinReach(const Node& node) {
+  const Vec2 centre = centreOf(node);
+  return isOnScreen(centre) && Director::get().input().targetAt(centre) == &node;
+}
+
+Nodes nodesWithinReach() {
+  Nodes nodes = stageNodes();
+  std::erase_if(nodes, [](Node* node) { return !node->isTouchEnabled() || !isWithinReach(*node); });
   return nodes;
 }
 
@@ -125,8 +139,7 @@ Vec2 touchPoint(std::string_view target, Landing landing) {
   Node& widget = requireWidget(target);
   if (!widget.isVisibleInTree()) throw Failure("it is hidden");
   const Vec2 centre = centreOf(widget);
-  const engine::Rect screen{{}, Director::get().getDesignResolution()};
-  if (!screen.contains(centre)) throw Failure("it is off the screen: " + describe(widget));
+  if (!isOnScreen(centre)) throw Failure("it is off the screen: " + describe(widget));
 
   const Node* hit = Director::get().input().targetAt(centre);
   if (!hit) throw Failure("it takes no touches");

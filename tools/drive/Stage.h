@@ -10,11 +10,18 @@
 // How the driver sees the stage: the host's dialog if there is one, else the running scene.
 namespace drive {
 
+// Without its namespaces.
+std::string classOf(const engine::Node& node);
+
 // The running scene's class, or "none". A plain scene counts as the first node that it holds.
 std::string sceneClass();
 
 // Every node, from back to front.
 std::vector<engine::Node*> stageNodes();
+
+// Whether a touch at its centre would land on it.
+bool isWithinReach(const engine::Node& node);
+std::vector<engine::Node*> nodesWithinReach();
 
 // The frontmost visible match of a path, else the frontmost hidden one, else null. Each step of
 // "a/b[1]" is a tag, a name or a class; an index counts that step's visible matches from the back.

@@ -1,5 +1,8 @@
 #include "data/SaveData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -24,14 +27,26 @@ void write(std::string_view key, const std::string& value) {
   store::setString(key, value);
 }
 
-void read(std::string_view key, int& field) {
+// These answer whether the store held a value of the field's type.
+bool read(std::string_view key, int& field) {
   field = store::getInt(key);
+  return field == store::getInt(key, 1);
 }
-void read(std::string_view key, bool& field) {
+bool read(std::string_view key, bool& field) {
   field = store::getBool(key);
+  return field == store::getBool(key, true);
 }
-void read(std::string_view key, std::string& field) {
+bool read(std::string_view key, std::string& field) {
   field = store::getString(key);
+  return store::contains(key);
+}
+
+// An install writes all keys at once, so a store with most of them is a save that lost its version.
+bool holdsMostKeys() {
+#define NAME_KEY(type, key, Key, fresh) #key,
+  constexpr std::string_view KEYS[] = {SAVE_KEYS(NAME_KEY)};
+#undef NAME_KEY
+  return std::ranges::count_if(KEYS, store::contains) > std::ssize(KEYS) / 2;
 }
 
 template <class T>
@@ -123,7 +138,7 @@ const std::array<SaveFamily<int>, HERO_COUNT> SaveData::hero_equip = {{
 
 void SaveData::init() {
   constexpr std::string_view VERSION_KEY = "dataVersion";
-  if (!store::contains(VERSION_KEY)) return initializationData();
+  if (!store::contains(VERSION_KEY) && !holdsMostKeys()) return initializationData();
 
   const int version = store::getInt(VERSION_KEY, -1);
   if (version >= 0 && version <= CURRENT_VERSION) {
@@ -132,7 +147,7 @@ void SaveData::init() {
     gameLog.warning("the save has the unknown version {}, and is loaded as it stands", version);
   }
   load();
-  confineIndexes();
+  confineValues();
 }
 
 void SaveData::initializationData() {
@@ -143,7 +158,13 @@ void SaveData::initializationData() {
 }
 
 void SaveData::load() {
-#define READ_KEY(type, key, Key, fresh) read(#key, _##key);
+  std::vector<std::string_view> unreadable;
+  const auto note = [&](std::string_view key, bool isRead) {
+    if (!isRead) unreadable.push_back(key);
+  };
+#define READ_KEY(type, key, Key, fresh) note(#key, read(#key, _##key));
   SAVE_KEYS(READ_KEY)
 #undef READ_KEY
+  if (unreadable.empty()) return;
+  gameLog.warning("the save has no readable value for {}", fmt::join(unreadable, ", "));
 }

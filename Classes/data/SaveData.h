@@ -52,7 +52,7 @@ class SaveData {
   SaveData() = delete;
 
   // Installs a fresh save, or migrates and loads the stored one. A value that would index outside
-  // a table is loaded as the nearest harmless one, and stays as it is in the store.
+  // a table, or be a debt, is loaded as the nearest harmless one, and stays as it is in the store.
   static void init();
 
   // Writes the defaults of a fresh install.
@@ -78,5 +78,5 @@ class SaveData {
 
  private:
   static void load();
-  static void confineIndexes();
+  static void confineValues();
 };

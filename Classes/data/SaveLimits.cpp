@@ -1,4 +1,4 @@
-// What a loaded save may hold in the values that the game uses as indexes.
+// What a loaded save may hold in the values that the game uses as indexes or spends.
 
 #include <algorithm>
 #include <limits>
@@ -43,13 +43,16 @@ void correct(std::string_view key, int& field, int sound) {
 
 }  // namespace
 
-void SaveData::confineIndexes() {
+void SaveData::confineValues() {
   correct("selectHero", _selectHero, orElse(_selectHero, 0, HERO_COUNT - 1, 0));
   correct("selectPet", _selectPet, orElse(_selectPet, 0, PET_COUNT - 1, 0));
   correct("shenMiJuanZhouType", _shenMiJuanZhouType, scrollType(_shenMiJuanZhouType));
   correct("topReward", _topReward, std::clamp(_topReward, 0, COMPETITION_TIER_COUNT));
   correct("timeReward", _timeReward, std::max(_timeReward, 0));
   correct("loginDays", _loginDays, std::max(_loginDays, 0));
+#define FORGIVE_DEBT(key, Key) correct(#key, _##key, std::max(_##key, 0));
+  SAVE_BALANCES(FORGIVE_DEBT)
+#undef FORGIVE_DEBT
 
   const auto confine = [](const SaveFamily<int>& family, auto sound) {
     for (int index = family.first(); const auto& [key, field] : family._members) {
@@ -67,6 +70,8 @@ void SaveData::confineIndexes() {
   }
   confine(taskType, [](int type, int) { return orElse(type, 0, QUEST_TYPE_COUNT - 1, 0); });
   confine(taskProgress, [](int progress, int) { return std::max(progress, TASK_CLAIMED); });
-  confine(achievement, [](int value, int) { return std::max(value, 0); });
+  for (const SaveFamily<int>* counts : {&achievement, &hero_piece, &pet_piece}) {
+    confine(*counts, [](int count, int) { return std::max(count, 0); });
+  }
   confine(drawBar, [](int code, int) { return prizeCode(code); });
 }

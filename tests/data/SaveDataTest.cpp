@@ -21,6 +21,7 @@ namespace {
 
 namespace store = engine::store;
 using Snapshot = std::map<std::string, std::string>;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 #define NAME_KEY(type, key, Key, fresh) #key,
@@ -117,8 +118,25 @@ TEST(SaveDataTest, UnknownVersionIsLoadedAsItStands) {
     SaveData::init();
     EXPECT_EQ(SaveData::_gold, 77);
     EXPECT_EQ(stored(), before);
-    EXPECT_THAT(log.warnings, testing::SizeIs(1));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("unknown version")));
   }
+}
+
+TEST(SaveDataTest, ALostVersionWipesNothingAndUnreadableKeysAreNamed) {
+  SaveData::init();
+  Snapshot damaged = stored();
+  damaged.erase("dataVersion");
+  damaged["gold"] = "77";
+  damaged["top"] = "high";
+  damaged["isBGM"] = "1";
+  store::close();
+  for (const auto& [key, value] : damaged) store::setString(key, value);
+
+  LogCapture log;
+  SaveData::init();
+  EXPECT_EQ(SaveData::_gold, 77);
+  EXPECT_EQ(stored(), damaged);
+  EXPECT_THAT(log.warnings, testing::Contains(testing::EndsWith("for dataVersion, isBGM, top")));
 }
 
 TEST(SaveDataTest, IndexesOutOfRangeAreHarmlessAndTheStoreIsKept) {
@@ -137,12 +155,14 @@ TEST(SaveDataTest, IndexesOutOfRangeAreHarmlessAndTheStoreIsKept) {
          {"drawBar_05", 8221},
          {"topReward", 9},
          {"achievement_04", -5},
+         {"diamond", -1},
+         {"pet_piece_03", INT_MIN},
          {"gold", 123}});
   const Snapshot before = stored();
   SaveData::init();
 
   EXPECT_THAT((std::array{SaveData::_selectHero, SaveData::_selectPet, SaveData::_heroLV_00,
-                          SaveData::_taskType_07, SaveData::_achievement_04}),
+                          SaveData::_taskType_07, SaveData::_achievement_04, SaveData::_diamond, SaveData::_pet_piece_03}),
               testing::Each(0));
   EXPECT_THAT((std::array{SaveData::_equipLV_06, SaveData::_hero_02_equip_01, SaveData::_drawBar_03,
                           SaveData::_drawBar_04}),

@@ -2,6 +2,7 @@
 
 #include "core/MyKTPlay.h"
 #include "core/Portraits.h"
+#include "data/Numbers.h"
 
 namespace run {
 namespace {
@@ -44,7 +45,7 @@ void RecordMarker::update(float dt, float distance) {
 void RecordMarker::approach(float distance) {
   Hud& hud = _stage.hud;
   if (distance + FLAG_METRES_AHEAD <= _record) {
-    return hud.setText(PANEL_METRES, static_cast<int>(_record - distance));
+    return hud.setText(PANEL_METRES, saturated(static_cast<int64_t>(_record - distance)));
   }
   hud.hide({PANEL});
   hud.show({FLAG, FLAG_UNBROKEN});

@@ -162,7 +162,8 @@ TEST(SaveDataTest, IndexesOutOfRangeAreHarmlessAndTheStoreIsKept) {
   SaveData::init();
 
   EXPECT_THAT((std::array{SaveData::_selectHero, SaveData::_selectPet, SaveData::_heroLV_00,
-                          SaveData::_taskType_07, SaveData::_achievement_04, SaveData::_diamond, SaveData::_pet_piece_03}),
+                          SaveData::_taskType_07, SaveData::_achievement_04, SaveData::_diamond,
+                          SaveData::_pet_piece_03}),
               testing::Each(0));
   EXPECT_THAT((std::array{SaveData::_equipLV_06, SaveData::_hero_02_equip_01, SaveData::_drawBar_03,
                           SaveData::_drawBar_04}),

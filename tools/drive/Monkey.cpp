@@ -21,8 +21,9 @@ namespace keys = engine::keys;
 constexpr int LONGEST_PAUSE_FRAMES = 20;
 constexpr int LONGEST_DRAG = 300;
 constexpr int LONGEST_AUTOPLAY_SECONDS = 20;
-constexpr std::array<std::string_view, 10> KEYS{keys::BACK, keys::BACK, keys::ENTER, keys::BACKSPACE,
-                                               keys::UP, "Down", "Left", "Right", "Space", "Shift"};
+constexpr std::array<std::string_view, 10> KEYS{
+    keys::BACK, keys::BACK, keys::ENTER, keys::BACKSPACE, keys::UP,
+    "Down",     "Left",     "Right",     "Space",         "Shift"};
 
 // A jump of the clock is up to one of these long, either way.
 constexpr std::array<seconds, 6> CLOCK_JUMPS{minutes(1), minutes(30), hours(12),
@@ -48,7 +49,8 @@ class Monkey {
   Move anyMove() {
     static constexpr std::pair<Move, int> PERCENTAGES[] = {
         {&Monkey::tapAnywhere, 10}, {&Monkey::tapTwoWidgets, 10},    {&Monkey::drag, 8},
-        {&Monkey::pressKey, 10},    {&Monkey::leaveWhileHolding, 2}, {&Monkey::jumpClock, 1}, {&Monkey::playWell, 3},
+        {&Monkey::pressKey, 10},    {&Monkey::leaveWhileHolding, 2}, {&Monkey::jumpClock, 1},
+        {&Monkey::playWell, 3},
     };
     int roll = below(100);
     for (const auto& [move, percentage] : PERCENTAGES) {

@@ -17,8 +17,8 @@ constexpr double MONKEY_SECONDS = 1;
 constexpr int FRAMES_PER_PICTURE = 600;
 constexpr int BYTES_PER_FLAW = 200;
 
-const std::vector<std::string> KINDS = {".png", ".jpg", ".plist", ".json", ".ExportJson",
-                                        ".tmx", ".tsx", ".ogg"};
+const std::vector<std::string> KINDS = {".png",        ".jpg", ".plist", ".json",
+                                        ".ExportJson", ".tmx", ".tsx",   ".ogg"};
 
 void truncate(std::string& bytes, std::mt19937& random) {
   bytes.resize(random() % (bytes.size() / 2));
@@ -34,7 +34,8 @@ void garble(std::string& bytes, std::mt19937& random) {
 // A text stays well-formed, so its wrong numbers and names get past the parser, into the game.
 void misprint(std::string& bytes, std::mt19937& random) {
   for (char& byte : bytes) {
-    if (byte >= '0' && byte <= '9' && random() % 20 == 0) byte = static_cast<char>('1' + random() % 9);
+    if (byte >= '0' && byte <= '9' && random() % 20 == 0)
+      byte = static_cast<char>('1' + random() % 9);
   }
 }
 
@@ -65,7 +66,8 @@ std::vector<std::string> damageAssets(Site& site, const Plan& plan) {
     if (!fs::is_regular_file(file)) continue;
     const fs::path copy = root / file.lexically_relative(sound);
     fs::create_directories(copy.parent_path());
-    if (std::ranges::count(plan.kinds, file.extension().string()) == 0 || random() % plan.oneIn != 0) {
+    if (std::ranges::count(plan.kinds, file.extension().string()) == 0 ||
+        random() % plan.oneIn != 0) {
       fs::create_symlink(file, copy);
       continue;
     }
@@ -111,8 +113,8 @@ void play(Site& site, const Plan& plan) {
 Cases assetCases(Form form) {
   Cases cases;
   const auto add = [&](const std::string& name, const Plan& plan) {
-    cases.push_back({fmt::format("{}-{}", plan.damage.name, name),
-                     [plan](Site& site) { play(site, plan); }});
+    cases.push_back(
+        {fmt::format("{}-{}", plan.damage.name, name), [plan](Site& site) { play(site, plan); }});
   };
   for (const Damage& damage : {TRUNCATED, GARBLED, MISPRINTED}) {
     // Where some files are sound, the game comes far enough to meet the others in more places.

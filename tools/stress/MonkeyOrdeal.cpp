@@ -26,7 +26,8 @@ std::map<std::string, MakeSave> saves() {
 }
 
 void play(Site& site, const MakeSave& makeSave, int frames, bool isDrawn) {
-  Session session(site, makeSave(site.seed), {.framesPerPicture = isDrawn ? FRAMES_PER_PICTURE : 0});
+  Session session(site, makeSave(site.seed),
+                  {.framesPerPicture = isDrawn ? FRAMES_PER_PICTURE : 0});
   session.driver().launch();
   while (site.figures["frames of the monkey"] < frames) {
     session.monkey(1 + session.driver().random()() % LONGEST_STRETCH_SECONDS);

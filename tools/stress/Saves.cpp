@@ -98,7 +98,8 @@ Snapshot oldSave(int version, int seed) {
   Snapshot save = richSave(seed);
   save["dataVersion"] = std::to_string(version);
   for (int later = version; later < SaveData::CURRENT_VERSION; ++later) {
-    std::erase_if(save, [&](const auto& entry) { return startsWithAny(entry.first, NEW_KEYS[later]); });
+    std::erase_if(save,
+                  [&](const auto& entry) { return startsWithAny(entry.first, NEW_KEYS[later]); });
   }
   return save;
 }

@@ -50,7 +50,8 @@ Complaints::~Complaints() {
 
 bool Complaints::mention(std::string_view text) const {
   const std::lock_guard lock(_mutex);
-  return std::ranges::any_of(_heard, [&](const auto& line) { return line.find(text) != line.npos; });
+  return std::ranges::any_of(_heard,
+                             [&](const auto& line) { return line.find(text) != line.npos; });
 }
 
 Session::Session(Site& site, const Snapshot& save, Options options)
@@ -95,7 +96,7 @@ void Session::tour(double monkeySeconds) {
   visit(OVERLAYS, [](MenuType type) { showOverlay(findScene(MENU_MAIN), type, [] {}); });
   visit(RUNS, play);
   for (const bool isExtreme : {false, true}) {
-    while (hasExtremeRules(getLocalWeekday()) != isExtreme) {
+    while (hasExtremeRules(getWeekday()) != isExtreme) {
       _driver.run(fmt::format("clock {}", SECONDS_PER_DAY));
     }
     visit(std::array{MENU_LOAD_COMPETITION}, play);

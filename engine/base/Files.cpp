@@ -16,16 +16,24 @@ std::string folderBesideExecutable() {
   return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
 }
 
-}  // namespace
-
-const std::string& assetRoot() {
+std::string& root() {
   // Never destroyed: detached threads may read assets while the process exits.
-  static const auto& folder = *new std::string(folderBesideExecutable());
+  static auto& folder = *new std::string(folderBesideExecutable());
   return folder;
 }
 
+}  // namespace
+
+void setAssetRoot(std::string folder) {
+  root() = std::move(folder);
+}
+
+const std::string& assetRoot() {
+  return root();
+}
+
 std::string assetPath(std::string_view path) {
-  return fs::path(assetRoot()) / path;
+  return fs::path(root()) / path;
 }
 
 bool assetExists(std::string_view path) {

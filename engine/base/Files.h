@@ -12,7 +12,9 @@ struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folder "assets" beside the executable. Assets can be read on any thread.
+// The folder of baked assets. Set it before the first worker thread starts; reading is then safe
+// on any thread. Unless set, it is "assets" beside the executable.
+void setAssetRoot(std::string folder);
 const std::string& assetRoot();
 
 // Where an asset lies on disk. An absolute path stays as it is.

@@ -35,6 +35,16 @@ bool isScreen(engine::Node* node) {
   return dynamic_cast<vq::VqScene*>(node) || dynamic_cast<MyPause*>(node);
 }
 
+// A player cannot leave the main menu under a spinning draw. A jump can, and would freeze the draw.
+void dropOverlays() {
+  engine::Node* menu = findScene(MENU_MAIN);
+  if (!menu) return;
+  const auto children = menu->getChildren();
+  for (const auto& child : children) {
+    if (isScreen(&*child)) child->removeFromParent();
+  }
+}
+
 }  // namespace
 
 Complaints::Complaints()
@@ -104,6 +114,7 @@ void Session::tour(double monkeySeconds) {
 }
 
 void Session::open(int menuType) {
+  dropOverlays();
   _driver.run(fmt::format("open {}", menuType));
 }
 

@@ -15,7 +15,6 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int ALPHA = 3;
 constexpr int LARGEST_SIDE = 8192;
 constexpr float LARGEST_DENSITY = 8;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
@@ -85,8 +84,9 @@ ImageHeader readJpegHeader(Reader file) {
 
 void copyPremultiplied(const uint8_t* from, uint8_t* to, int pixels) {
   for (; pixels > 0; --pixels, from += Image::CHANNELS, to += Image::CHANNELS) {
-    for (int i = 0; i < ALPHA; ++i) to[i] = Color::scaled(from[i], from[ALPHA]);
-    to[ALPHA] = from[ALPHA];
+    const uint8_t alpha = from[Image::ALPHA];
+    for (int i = 0; i < Image::ALPHA; ++i) to[i] = Color::scaled(from[i], alpha);
+    to[Image::ALPHA] = alpha;
   }
 }
 

@@ -21,6 +21,7 @@ struct PixelRect {
 // Safe on any thread.
 struct Image {
   static constexpr int CHANNELS = 4;
+  static constexpr int ALPHA = 3;
 
   int width = 0;
   int height = 0;

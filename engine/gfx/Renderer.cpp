@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t CORNERS = 4;
 constexpr size_t INDICES_PER_QUAD = 6;
-constexpr size_t QUADS_PER_BATCH = 4096;
+constexpr size_t QUADS_PER_CALL = 4096;
 
 // Below this area, in square points, leaving the batch costs more than blending does.
 constexpr float SMALLEST_UNBLENDED_AREA = 200 * 200;
@@ -57,12 +57,6 @@ Color premultiplied(Color color, Blend blend) {
   return blend == Blend::Additive ? scaled.withAlpha(0) : scaled;
 }
 
-Rect boundsOf(const Quad& quad) {
-  Rect bounds{quad[0].position, {}};
-  for (const Corner& corner : quad) bounds = bounds.including(corner.position);
-  return bounds;
-}
-
 Rect toRect(PixelRect area) {
   return {{static_cast<float>(area.x), static_cast<float>(area.y)},
           {static_cast<float>(area.width), static_cast<float>(area.height)}};
@@ -85,7 +79,7 @@ std::array<float, 4> cutsAlong(float length, float before, float after) {
 
 GLuint makeIndexBuffer() {
   std::vector<uint16_t> indices;
-  for (size_t first = 0; first < QUADS_PER_BATCH * CORNERS; first += CORNERS) {
+  for (size_t first = 0; first < QUADS_PER_CALL * CORNERS; first += CORNERS) {
     for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
   }
   GLuint buffer = 0;
@@ -94,6 +88,15 @@ GLuint makeIndexBuffer() {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
                GL_STATIC_DRAW);
   return buffer;
+}
+
+// GL counts in shares of the texture.
+void normaliseTexels(std::span<Quad> quads, const Texture& texture) {
+  for (Quad& quad : quads) {
+    for (Corner& corner : quad) {
+      corner.texel = {corner.texel.x / texture.width(), corner.texel.y / texture.height()};
+    }
+  }
 }
 
 void setEnabled(GLenum capability, bool enabled) {
@@ -113,7 +116,6 @@ Renderer::Renderer()
       _maskProgram(linkProgram("mask shader", VERTEX_SHADER, MASK_SHADER)),
       _indexBuffer(makeIndexBuffer()) {
   glGenBuffers(1, &_vertexBuffer);
-  _vertices.reserve(QUADS_PER_BATCH * CORNERS);
   ++renderersMade;
   currentRenderer = this;
 }
@@ -145,23 +147,23 @@ void Renderer::setTarget(Size screen, int pixelWidth, int pixelHeight) {
   _pixelWidth = pixelWidth;
   _pixelHeight = pixelHeight;
   _visibleRects = {{{}, screen}};
+  _list.setScreen(screen);
   bindPipeline();
 }
 
 void Renderer::bindPipeline() {
   const auto bindAttribute = [](GLuint attribute, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Corner),
                           reinterpret_cast<const void*>(offset));
   };
   glViewport(0, 0, _pixelWidth, _pixelHeight);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-  bindAttribute(ATTRIBUTE_POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
-  bindAttribute(ATTRIBUTE_TEX_COORD, 2, GL_FLOAT, offsetof(Vertex, uv));
-  bindAttribute(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, premultiplied));
+  bindAttribute(ATTRIBUTE_POSITION, 2, GL_FLOAT, offsetof(Corner, position));
+  bindAttribute(ATTRIBUTE_TEX_COORD, 2, GL_FLOAT, offsetof(Corner, texel));
+  bindAttribute(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
   useProgram(_program);
-  applyClip();
 }
 
 void Renderer::useProgram(unsigned program) const {
@@ -171,7 +173,6 @@ void Renderer::useProgram(unsigned program) const {
 
 void Renderer::endFrame() {
   flush();
-  _batchTexture = nullptr;
 }
 
 Image Renderer::readPixels() {
@@ -266,31 +267,31 @@ void Renderer::fillConvex(std::span<const Vec2> points, const Brush& brush) {
 // --- Batching ---
 
 void Renderer::drawQuad(Texture& texture, const Quad& quad, Blend blend) {
-  if (boundsOf(quad).intersection(visibleRect()).isEmpty()) return;
-  const Blend batchBlend = blend == Blend::Additive ? Blend::Normal : blend;
-  if (_batchTexture != &texture || batchBlend != _batchBlend ||
-      _vertices.size() == QUADS_PER_BATCH * CORNERS) {
-    flush();
-    _batchTexture = &texture;
-    _batchBlend = batchBlend;
-  }
-  for (const Corner& corner : quad) {
-    const Vec2 uv{corner.texel.x / texture.width(), corner.texel.y / texture.height()};
-    _vertices.push_back({corner.position, uv, premultiplied(corner.color, blend)});
-  }
+  Quad tinted = quad;
+  for (Corner& corner : tinted) corner.color = premultiplied(corner.color, blend);
+  _list.add(texture, tinted, blend == Blend::Additive ? Blend::Normal : blend, visibleRect());
 }
 
 void Renderer::flush() {
-  if (_vertices.empty()) return;
-  const size_t quads = _vertices.size() / CORNERS;
-  glBindTexture(GL_TEXTURE_2D, _batchTexture->glName());
-  applyBlend(_batchBlend);
-  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(),
-               GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, quads * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
-  _vertices.clear();
-  ++_statistics.drawCalls;
-  _statistics.quads += static_cast<int>(quads);
+  _list.cull();
+  drawBatches();
+}
+
+void Renderer::drawBatches() {
+  for (auto& [state, quads] : _list.takeBatches()) {
+    glBindTexture(GL_TEXTURE_2D, state.texture->glName());
+    applyBlend(state.blend);
+    applyClip(state.clip);
+    normaliseTexels(quads, *state.texture);
+    for (size_t first = 0; first < quads.size(); first += QUADS_PER_CALL) {
+      const size_t count = std::min(quads.size() - first, QUADS_PER_CALL);
+      glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
+      glDrawElements(GL_TRIANGLES, count * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
+      ++_statistics.drawCalls;
+    }
+    _statistics.quads += static_cast<int>(quads.size());
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // --- Other programs and targets ---
@@ -299,7 +300,7 @@ void Renderer::drawWith(ShaderProgram& program, const std::function<void()>& dra
   flush();
   if (!program.use(_screen)) return;
   draw();
-  flush();
+  drawBatches();  // unculled, as there is no telling what the program makes of the texture
   bindPipeline();
 }
 
@@ -320,22 +321,17 @@ void Renderer::drawInto(Texture& texture, Channels channels, const std::function
 // --- Clipping ---
 
 void Renderer::pushClip(const Rect& rect) {
-  flush();
   _visibleRects.push_back(rect.intersection(visibleRect()));
-  applyClip();
 }
 
 void Renderer::popClip() {
-  flush();
   _visibleRects.pop_back();
-  applyClip();
 }
 
-void Renderer::applyClip() {
-  const Rect rect = visibleRect().isEmpty() ? Rect() : visibleRect();
+void Renderer::applyClip(const Rect& rect) const {
   const auto column = [this](float x) { return std::lround(x * _pixelWidth / _screen.width); };
   const auto row = [this](float y) { return std::lround(y * _pixelHeight / _screen.height); };
-  setEnabled(GL_SCISSOR_TEST, _visibleRects.size() > 1);
+  setEnabled(GL_SCISSOR_TEST, rect != _visibleRects.front());
   glScissor(column(rect.minX()), row(rect.minY()), column(rect.maxX()) - column(rect.minX()),
             row(rect.maxY()) - row(rect.minY()));
 }

@@ -1,25 +1,17 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/SpriteFrame.h"
 
 namespace engine {
 
 class ShaderProgram;
-
-enum class Blend {
-  Normal,
-  Additive,
-  Opaque,
-  Straight,  // for a texture whose colours are not premultiplied
-  Erase      // takes away as much as it covers
-};
 
 enum class Channels { All, AlphaOnly };
 
@@ -30,18 +22,8 @@ struct Brush {
   Blend blend = Blend::Normal;
 };
 
-// A corner of a quad: where it lies on the screen (points) and in the texture (pixels).
-struct Corner {
-  Vec2 position;
-  Vec2 texel;
-  Color color;
-};
-
-// Bottom left, bottom right, top right, top left.
-using Quad = std::array<Corner, 4>;
-
-// Draws batched quads with OpenGL ES 2: one draw call for each change of texture or blending, and
-// nothing at all for what lies off screen. At most one exists, and only while a GL context does.
+// Draws quads with OpenGL ES 2, gathered in a `DrawList`: nothing is drawn before a flush. At most
+// one renderer exists, and only while a GL context does.
 class Renderer {
  public:
   struct Statistics {
@@ -105,21 +87,16 @@ class Renderer {
   int pixelWidth() const { return _pixelWidth; }
   int pixelHeight() const { return _pixelHeight; }
 
-  // Submits what has been batched.
+  // Submits what has been gathered.
   void flush();
 
  private:
-  struct Vertex {
-    Vec2 position;
-    Vec2 uv;
-    Color premultiplied;
-  };
-
   void setTarget(Size screen, int pixelWidth, int pixelHeight);
   void bindPipeline();
   void useProgram(unsigned program) const;
   void drawTexels(Texture& texture, const Rect& texels, const Rect& target, const Brush& brush);
-  void applyClip();
+  void drawBatches();
+  void applyClip(const Rect& rect) const;
   void changeStencil(const std::function<void()>& drawShape, int from, int to);
   void requireStencil(int level);
 
@@ -134,9 +111,7 @@ class Renderer {
   std::vector<Rect> _visibleRects;
   int _stencilLevel = 0;
 
-  std::vector<Vertex> _vertices;
-  Handle<Texture> _batchTexture;
-  Blend _batchBlend = Blend::Normal;
+  DrawList _list;
   Statistics _statistics;
 };
 

@@ -14,18 +14,11 @@
 namespace engine {
 namespace {
 
-Cache<Handle<Texture>> textures;
+// Enough for a run and its loading screen. With less, a run has to decode sheets as it goes.
+constexpr size_t BUDGET_BYTES = 56 << 20;
 
-Texture* open(std::string_view path) {
-  return cached(textures, path, [path] {
-    try {
-      return make<Texture>(std::string(path), ImageHeader::read(readAsset(path), path));
-    } catch (const FormatError& error) {
-      engineLog.error("{}", error.what());
-      return make<Texture>(1, 1);
-    }
-  });
-}
+Cache<Handle<Texture>> textures;
+uint64_t uses = 0;
 
 // Safe on any thread. Nothing when the file is bad: loading it again will say why.
 std::optional<Image> tryToDecode(const std::string& path) {
@@ -47,17 +40,22 @@ PixelRect withFringe(PixelRect area, const Image& image) {
 }  // namespace
 
 Texture* Texture::load(std::string_view path) {
-  Texture* texture = open(path);
-  if (Renderer::current()) texture->glName();
-  return texture;
+  return cached(textures, path, [path] {
+    try {
+      return make<Texture>(std::string(path), ImageHeader::read(readAsset(path), path));
+    } catch (const FormatError& error) {
+      engineLog.error("{}", error.what());
+      return make<Texture>(1, 1);
+    }
+  });
 }
 
 void Texture::loadInBackground(std::string path, std::function<void()> done) {
   const auto image = std::make_shared<std::optional<Image>>();
   background::run([path, image] { *image = tryToDecode(path); },
                   [path, image, done = std::move(done)] {
-                    if (*image && Renderer::current()) open(path)->upload(**image);
-                    load(path);
+                    if (*image && Renderer::current()) load(path)->upload(**image);
+                    load(path)->preload();
                     done();
                   });
 }
@@ -73,6 +71,18 @@ bool Texture::canLoad(std::string_view path) {
 
 void Texture::purge() {
   for (const auto& [path, texture] : textures) texture->unload();
+}
+
+void Texture::makeRoom(size_t bytes) {
+  std::vector<Texture*> uploaded;
+  for (const auto& [path, texture] : textures) {
+    if (texture->isUploaded()) uploaded.push_back(texture);
+  }
+  std::ranges::sort(uploaded, std::greater(), &Texture::_lastUse);
+  for (Texture* texture : uploaded) {
+    bytes += texture->byteCount();
+    if (bytes > BUDGET_BYTES) texture->unload();
+  }
 }
 
 Texture* Texture::white() {
@@ -94,10 +104,18 @@ Texture::~Texture() {
   unload();
 }
 
+bool Texture::isUploaded() const {
+  return _glName != 0 && _uploadedTo == Renderer::generation();
+}
+
 void Texture::unload() {
-  if (_glName != 0 && _uploadedTo == Renderer::generation()) glDeleteTextures(1, &_glName);
+  if (isUploaded()) glDeleteTextures(1, &_glName);
   _glName = 0;
   _uploadedTo = 0;
+}
+
+void Texture::preload() {
+  if (Renderer::current()) glName();
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -108,6 +126,7 @@ void Texture::write(int x, int y, const Image& patch) {
 
 unsigned Texture::glName() {
   if (_uploadedTo != Renderer::generation()) upload(pixels());
+  _lastUse = ++uses;
   return _glName;
 }
 
@@ -119,6 +138,11 @@ PixelRect Texture::visibleArea() {
 bool Texture::isOpaque() {
   glName();
   return _isOpaque;
+}
+
+const Coverage& Texture::coverage() {
+  glName();
+  return _coverage;
 }
 
 Image Texture::pixels() const {
@@ -133,14 +157,19 @@ Image Texture::pixels() const {
 
 void Texture::upload(const Image& image) {
   unload();
+  if (!_path.empty()) {
+    makeRoom(byteCount());
+    _coverage = Coverage(image);  // any other texture may yet be written to
+  }
   _visibleArea = withFringe(image.visibleArea(), image);
   _isOpaque = image.isOpaque(_visibleArea);
   _uploadedTo = Renderer::generation();
 
+  const GLint filter = this == white() ? GL_NEAREST : GL_LINEAR;  // alike for it, and cheaper
   glGenTextures(1, &_glName);
   glBindTexture(GL_TEXTURE_2D, _glName);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -6,14 +6,16 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/gfx/Coverage.h"
 #include "engine/gfx/Image.h"
 
 namespace engine {
 
 // A picture on the graphics card.
 //
-// Its size is known from the start, but its pixels are decoded only once there is a renderer to
-// draw them, so that undrawn runs stay cheap.
+// Its size is known from the start, but its pixels are decoded only when it is first drawn. The
+// pictures from files share a budget of memory: those that have gone unused for longest make room,
+// and come back when they are drawn again.
 class Texture : public Ref {
  public:
   // The cached texture of a picture file. A bad file logs an error and draws nothing.
@@ -41,13 +43,20 @@ class Texture : public Ref {
   float density() const { return _header.density; }
   Size size() const { return {width() / density(), height() / density()}; }
 
+  // Uploads the pixels now, if there is a renderer, so that no later frame has to wait for them.
+  void preload();
+
   // The rest needs a renderer, and uploads the pixels if that has not happened yet.
   void write(int x, int y, const Image& patch);  // lasts as long as the renderer
   unsigned glName();
   PixelRect visibleArea();
   bool isOpaque();
+  const Coverage& coverage();
 
  private:
+  static void makeRoom(size_t bytes);
+  size_t byteCount() const { return size_t{Image::CHANNELS} * width() * height(); }
+  bool isUploaded() const;
   void upload(const Image& image);
   void unload();
   Image pixels() const;
@@ -57,6 +66,8 @@ class Texture : public Ref {
   Image _image;  // unless the pixels come from `_path`
   unsigned _glName = 0;
   int _uploadedTo = 0;  // the `Renderer::generation` that `_glName` belongs to
+  uint64_t _lastUse = 0;
+  Coverage _coverage;
   PixelRect _visibleArea;
   bool _isOpaque = false;
 };

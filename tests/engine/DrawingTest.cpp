@@ -120,7 +120,9 @@ TEST_F(DrawingTest, SpritesStandUprightTurnClockwiseAndKeepTheirMargins) {
 
 TEST_F(DrawingTest, OneTextureIsOneDrawCallAndWhatIsOffScreenIsNone) {
   for (int i = 0; i < 50; ++i) {
-    add(Sprite::create(quarters), {100, 100})->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+    Sprite* sprite = add(Sprite::create(quarters), {100, 100});
+    sprite->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+    sprite->setOpacity(128);  // or it would hide those before it
     add(Label::create("忍", {}), {-100, 100});
   }
   const auto [drawCalls, quads] = draw();

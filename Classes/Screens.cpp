@@ -8,6 +8,7 @@
 #include "game/Playing_04.h"
 #include "game/Playing_04_competition.h"
 #include "game/Playing_competition.h"
+#include "game/run/RunTextures.h"
 #include "game/world/MyCoin.h"
 #include "menu/MyAbout.h"
 #include "menu/MyDailyAwards.h"
@@ -60,5 +61,6 @@ Factories gameFactories() {
   all.warmUpResult = [] { GameEnd::create({}, MODE_CLASSIC); };
   all.resetCoins = MyCoin::initCoins;
   all.warmUpPause = [] { MyPause::create(MODE_CLASSIC); };
+  all.runTextures = run::runTextures;
   return all;
 }

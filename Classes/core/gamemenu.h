@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/VqScene.h"
+#include "engine/gfx/Texture.h"
 
 // Keeps the one instance of each menu screen, and moves the player between them.
 namespace gamemenu {
@@ -79,6 +81,7 @@ struct Factories {
   std::function<void()> warmUpResult{};
   std::function<void()> resetCoins{};
   std::function<void()> warmUpPause{};
+  std::function<std::vector<engine::Texture*>()> runTextures{};
 };
 
 inline constexpr int OVERLAY_Z = 10000;

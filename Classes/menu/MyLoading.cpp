@@ -151,6 +151,7 @@ void MyLoading::loadGame() {
   for (int effect = eff::EFF_CHANGE; effect <= eff::EFF_UNMATCHED_UP; ++effect) {
     addStep([effect] { eff::getEffect(static_cast<eff::list>(effect)); });
   }
+  for (Texture* texture : factories().runTextures()) addStep([texture] { texture->preload(); });
 }
 
 void MyLoading::addStep(std::function<void()> work) {

@@ -24,7 +24,8 @@ class LoadingTest : public SaveTest {
     Factories all{.loading = MyLoading::create,
                   .warmUpResult = [this] { work += "result "; },
                   .resetCoins = [this] { work += "coins "; },
-                  .warmUpPause = [this] { work += "pause"; }};
+                  .warmUpPause = [this] { work += "pause"; },
+                  .runTextures = [] { return std::vector<engine::Texture*>(); }};
     all.screens[MENU_TITLE] = [] { return engine::create<vq::VqScene>(); };
     for (int run = 0; run <= static_cast<int>(RunScene::Tutorial); ++run) {
       all.runs[RunScene{run}] = [run] {

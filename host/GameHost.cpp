@@ -1,5 +1,7 @@
 #include "host/GameHost.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -8,11 +10,24 @@
 #include "engine/scene/Director.h"
 
 namespace host {
+namespace {
 
 using engine::Director;
 
+// Left to itself the allocator learns to keep blocks as large as a decoded picture in its heap,
+// where the holes that they leave stay resident.
+void returnLargeBlocksToSystem() {
+  constexpr int LARGE_BLOCK_BYTES = 256 << 10;
+  constexpr int SPARE_HEAP_BYTES = 4 << 20;  // for what each frame takes and gives back
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+  mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
+}
+
+}  // namespace
+
 GameHost::GameHost(std::unique_ptr<engine::Application> application)
     : _application(std::move(application)) {
+  returnLargeBlocksToSystem();
   if (!_application->applicationDidFinishLaunching()) {
     throw std::runtime_error("the game could not start");
   }

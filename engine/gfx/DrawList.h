@@ -42,7 +42,8 @@ class DrawList {
   // Drops what lies behind something solid, and the clear parts of large pictures.
   void cull();
 
-  // Empties the list. A quad joins an earlier batch unless something that it overlaps comes between.
+  // Empties the list. A quad joins an earlier batch unless something that it overlaps comes
+  // between.
   std::vector<Batch> takeBatches();
 
  private:

@@ -17,6 +17,7 @@ using drive::Driver;
 using run::RunScene;
 
 constexpr size_t FRAMES_PER_CALIBRATION = 8;
+constexpr size_t FEWEST_CALIBRATIONS = 7;  // or one disturbed measurement decides a short row
 constexpr int REDRAWS_OF_A_SWITCH = 4;
 constexpr double SETTLE_SECONDS = 0.6;
 constexpr double LONGEST_WAIT_SECONDS = 30;
@@ -199,7 +200,10 @@ class Tour {
 
     const Meter::Drawing drawing = _meter.drawStage();
     if (isSwitch) row.switches.add(logic + drawing.submitMillis + typicalWait(drawing));
-    if (row.frames.count() % FRAMES_PER_CALIBRATION == 0) row.layers.add(_meter.layerMillis());
+    if (row.layers.count() < FEWEST_CALIBRATIONS ||
+        row.frames.count() % FRAMES_PER_CALIBRATION == 0) {
+      row.layers.add(_meter.layerMillis());
+    }
     row.frames.add(logic + drawing.millis());
     row.drawCalls.add(drawing.drawCalls);
   }

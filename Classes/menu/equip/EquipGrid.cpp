@@ -48,8 +48,9 @@ void EquipGrid::arrange(const EquipTable<int>& order) const {
 void EquipGrid::scrollTo(float y) const {
   y = std::clamp(y, 0.f, MAX_SCROLL);
   _equipGrid->setPositionY(y);
-  const float travel =
-      _thumb->getParent()->getContentSize().height - _thumb->getContentSize().height;
+  const Node* track = _thumb->getParent();
+  if (!track) return;  // the stand-in for a widget that the layout lacks
+  const float travel = track->getContentSize().height - _thumb->getContentSize().height;
   _thumb->setPositionY(travel * (1 - y / MAX_SCROLL));
 }
 

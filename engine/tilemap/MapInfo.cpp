@@ -84,7 +84,11 @@ void addInlineOrExternalTileset(MapInfo& map, Element element, std::string_view 
   if (!element.attribute("source")) return addTileset(map, element, firstGid, path);
   const std::string source = siblingPath(path, element.attribute("source").value());
   pugi::xml_document document;
-  addTileset(map, rootOf(document, readAsset(source), "tileset"), firstGid, source);
+  try {
+    addTileset(map, rootOf(document, readAsset(source), "tileset"), firstGid, source);
+  } catch (const FormatError& error) {
+    throw FormatError(source + ": " + error.what());
+  }
 }
 
 TileLayerInfo parseLayer(const MapInfo& map, Element element) {

@@ -1,5 +1,7 @@
 #include "core/PlayClock.h"
 
+#include <climits>
+
 #include "core/gamemenu.h"
 #include "data/GameLog.h"
 #include "data/LocalTime.h"
@@ -43,7 +45,8 @@ void resume() {
 }
 
 int getRunTime() {
-  return saturated(getLocalTime() - startClock - pausedTotal);
+  // Callers negate it, so even a clock set back by decades must not give the lowest int.
+  return std::max(saturated(getLocalTime() - startClock - pausedTotal), -INT_MAX);
 }
 
 void end() {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/Color.h"
 #include "engine/base/Files.h"
@@ -118,6 +119,8 @@ Image::Image(int width, int height)
 
 Image Image::decode(std::string_view fileBytes, std::string_view fileName) {
   ImageHeader::read(fileBytes, fileName);
+  static std::mutex decoder;  // SDL_image sets itself up, unguarded, on whichever thread comes
+  const std::lock_guard lock(decoder);
   SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
   Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -44,11 +44,17 @@ std::string writeQuarters(const TempFolder& folder) {
   return path;
 }
 
+// Adds the sheet and answers the path of its picture. The frame cache keeps the frames, and so the
+// path of their picture, for the life of the process: both files must live as long.
+const std::string& addQuarters() {
+  static const TempFolder folder;
+  static const std::string path = writeQuarters(folder);
+  frames::addSheet(folder.write("quarters.plist", SHEET));
+  return path;
+}
+
 struct DrawingTest : StageTest {
-  DrawingTest() {
-    director.setDesignResolution({SIDE, SIDE});
-    frames::addSheet(folder.write("quarters.plist", SHEET));
-  }
+  DrawingTest() { director.setDesignResolution({SIDE, SIDE}); }
 
   template <class T>
   T* add(T* node, Vec2 position = {}, Node* parent = nullptr) {
@@ -86,7 +92,7 @@ struct DrawingTest : StageTest {
 
   std::unique_ptr<Canvas> canvas = Canvas::openOffscreen(SIDE, SIDE);
   TempFolder folder;
-  std::string quarters = writeQuarters(folder);
+  std::string quarters = addQuarters();
   Image picture;
 };
 
@@ -235,7 +241,7 @@ TEST_F(DrawingTest, ADamagedFileIsANamedErrorAndNeverACrash) {
       {armature, [&](auto& path) { add(Armature::load(path, "m")); }},
       {emitter, [&](auto& path) { add(ParticleSystem::create(path)); }}};
 
-  int serial = 0;
+  static int serial = 0;  // armatures are cached by name, for the process
   for (const auto& [bytes, load] : formats) {
     for (size_t cut = 0; cut + 8 < bytes.size(); cut += 7) {
       const LogCapture log;

@@ -9,8 +9,8 @@
 #include "core/gamemenu.h"
 #include "data/DataCompute.h"
 #include "data/SaveData.h"
-#include "menu/MyReward.h"
 #include "menu/shared/EquipTile.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shared/Nodes.h"
 
 using namespace engine;

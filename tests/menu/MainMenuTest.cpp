@@ -8,7 +8,7 @@
 #include "data/SaveData.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
-#include "menu/MyReward.h"
+#include "menu/shared/MyReward.h"
 #include "tools/drive/Driver.h"
 
 namespace {

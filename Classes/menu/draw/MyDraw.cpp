@@ -9,10 +9,10 @@
 #include "data/SaveData.h"
 #include "data/task.h"
 #include "engine/anim/Armature.h"
-#include "menu/MyReward.h"
 #include "menu/draw/PrizePool.h"
 #include "menu/draw/Prizes.h"
 #include "menu/shared/DailyLimit.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shared/Nodes.h"
 #include "menu/shared/PrizeFrame.h"
 

@@ -1,9 +1,9 @@
 #include "menu/shared/EquipBox.h"
 
 #include "data/DataCompute.h"
-#include "menu/MyReward.h"
 #include "menu/shared/DailyLimit.h"
 #include "menu/shared/EquipTile.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shared/PayoutPopup.h"
 
 using engine::Node;

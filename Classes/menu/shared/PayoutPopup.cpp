@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "menu/MyReward.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shared/Nodes.h"
 
 using engine::Node;

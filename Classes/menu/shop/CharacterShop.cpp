@@ -7,7 +7,7 @@
 #include "core/gamemenu.h"
 #include "core/notice.h"
 #include "data/Numbers.h"
-#include "menu/MyReward.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shop/PerkPopups.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include "data/Numbers.h"
 #include "data/SaveData.h"
 #include "data/task.h"
-#include "menu/MyReward.h"
 #include "menu/shared/EquipBox.h"
+#include "menu/shared/MyReward.h"
 #include "menu/shared/Nodes.h"
 
 struct MyShopItem::Goods {

@@ -1,4 +1,4 @@
-#include "menu/MyReward.h"
+#include "menu/shared/MyReward.h"
 
 #include "core/bindButton.h"
 #include "core/gamemenu.h"

@@ -73,7 +73,7 @@ int levelFor(int64_t score, int topLevel, int topScore) {
 }  // namespace
 
 void MyKTPlay::setHeroLv(PlayerData& row) const {
-  const int64_t score = row.score * FIRST_TIER_SCORE / COMPETITION_TIER[getWeekday()][0];
+  const int64_t score = row.score * FIRST_TIER_SCORE / COMPETITION_TIER_GOAL[getWeekday()][0];
   if (row.id < 0 || score == 0) return;
 
   const int hero = pick(HERO_ODDS, digitSum(score, 100) % 100, score, row.rank);

@@ -22,7 +22,7 @@ inline constexpr WeekTable<std::string_view> COMPETITION_UNIT = {"米", "分", "
                                                                  "次", "个", "分"};
 
 // The results that earn the day's rewards.
-inline constexpr WeekTable<std::array<int, COMPETITION_TIER_COUNT>> COMPETITION_TIER = {{
+inline constexpr WeekTable<std::array<int, COMPETITION_TIER_COUNT>> COMPETITION_TIER_GOAL = {{
     {1000, 2000, 3000},
     {10000, 20000, 30000},
     {20000, 50000, 100000},

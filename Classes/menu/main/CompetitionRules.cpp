@@ -22,7 +22,7 @@ constexpr std::array<RankBand, 6> WEEKLY_REWARDS{{{1, Payout::diamonds(1000)},
 }  // namespace
 
 int goalOfToday(int tier) {
-  return COMPETITION_TIER[getWeekday()][tier];
+  return COMPETITION_TIER_GOAL[getWeekday()][tier];
 }
 
 bool isGoalClaimable(int tier) {

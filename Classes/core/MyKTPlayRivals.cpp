@@ -35,6 +35,9 @@ constexpr HeroTable<int> RIVAL_HERO_LEVEL_SCORE = {200000, 300000, 400000, 30000
 constexpr PetTable<int> RIVAL_PET_LEVEL_SCORE = {200000, 250000, 300000, 300000,
                                                  300000, 300000, 300000, 300000};
 
+// The day's three reward goals; a rival's score is measured against the first.
+constexpr const auto& COMPETITION_TIER = COMPETITION_TIER_GOAL;
+
 // Every day's first reward tier is worth this much, whatever the day measures.
 constexpr int64_t FIRST_TIER_SCORE = 20000;
 
@@ -73,7 +76,7 @@ int levelFor(int64_t score, int topLevel, int topScore) {
 }  // namespace
 
 void MyKTPlay::setHeroLv(PlayerData& row) const {
-  const int64_t score = row.score * FIRST_TIER_SCORE / COMPETITION_TIER_GOAL[getWeekday()][0];
+  const int64_t score = row.score * FIRST_TIER_SCORE / COMPETITION_TIER[getWeekday()][0];
   if (row.id < 0 || score == 0) return;
 
   const int hero = pick(HERO_ODDS, digitSum(score, 100) % 100, score, row.rank);

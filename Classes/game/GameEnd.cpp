@@ -161,13 +161,16 @@ void GameEnd::finalParameters() {
   _view.showPieces(_run.params);
 }
 
+// The last step's clock runs on as the countdown to the next firework, so the first one waits as
+// long as that step lasted. `update` adds each frame's time once, and this takes it away twice.
 void GameEnd::letOffFireworks(float dt) {
-  _fireworkDelay -= dt;
-  if (_fireworkDelay >= 0) return;
-  const float x = 160 + randomInt(960);
-  const float y = 160 + randomInt(400);
-  addFireworks({x, y});
-  _fireworkDelay = 0.6f + 0.4f * randomFloat();
+  if (_stateTime < 0) {
+    const float x = 160 + randomInt(960);
+    const float y = 160 + randomInt(400);
+    addFireworks({x, y});
+    _stateTime = 0.6f + 0.4f * randomFloat();
+  }
+  _stateTime -= 2 * dt;
 }
 
 void GameEnd::addFireworks(Vec2 position) {

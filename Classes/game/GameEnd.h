@@ -58,8 +58,7 @@ class GameEnd : public engine::Scene {
   bool _committed = false;
   RunResult::Verdict _verdict;
   State _state = State::CountDistance;
-  float _stateTime = 0;
-  float _fireworkDelay = 0;
+  float _stateTime = 0;  // in the final state, the countdown to the next firework
   std::optional<vq::VqCounter> _counter;
   bool _skipRequested = false;
 

@@ -177,6 +177,22 @@ TEST_F(ResultTest, BackSkipsThenShowsTheOvertakenRival) {
   EXPECT_THAT(opened, ElementsAre(gamemenu::MENU_MAIN_COMPETITION));
 }
 
+// The stamp of a record takes half a second, and the first firework waits as long again.
+TEST_F(ResultTest, TheFirstFireworkWaitsAsLongAsTheLastStepTook) {
+  SaveData::setTop(0);
+  finish({.performance = 500, .playTime = 10});
+  const auto stamped = [&] {
+    return ui().isVisible(NEW_RECORD) && ui().get(NEW_RECORD)->getScale() == 1;
+  };
+  for (int frame = 0; frame < 600 && !stamped(); ++frame) stepFrames(1);
+  ASSERT_TRUE(stamped());
+
+  stepSeconds(0.45f);
+  EXPECT_EQ(director.getRunningScene()->getChildByName("effect"), nullptr);
+  stepSeconds(0.15f);
+  EXPECT_NE(director.getRunningScene()->getChildByName("effect"), nullptr);
+}
+
 TEST_F(ResultTest, TheFinalTallyShowsPiecesOffersTheDrawAndKeepsFewFireworks) {
   SaveData::setIsHelp_04(false);
   finish({.ticket = 1, .pieces = {102, 103, 205}});

@@ -247,30 +247,39 @@ void Ghost::meetRoads(Frame& frame) {
 void Ghost::meetBlocks(Frame& frame) {
   const Surroundings& here = near(frame.moment);
   const float rise = _vy * FRAME_SECONDS;
-  bool hasStomped = false, hasBumped = false;
+  Bounce bounce;
   for (size_t index = here.blocks.size(); index-- > 0;) {
     const Box block = onScreen(here.blocks[index], frame.moment.mapX);
     const size_t number = (here.firstBlock + index) % _broken.size();
     if (_broken[number] || !run::boxesOverlap(_box, block)) continue;
-    const run::BlockContact contact = run::blockContact(_box, rise, _vy > 0, block.centre.y);
-    if (contact == run::BlockContact::Stomp) {
-      hasStomped = true;
-      _vy = run::STOMP_REBOUND_SPEED;
-      _jumpCount = 0;
-    } else if (contact == run::BlockContact::HeadBump) {
-      hasBumped |= !_isGiant || frame.outlook.rules.breakersBumpHead;
-    } else if (!_isGiant) {
-      stopAt(block.centre.x - block.size.width / 2, frame);
-      continue;
-    }
+    if (!breaksBlock(block, rise, frame, bounce)) continue;
     _broken.set(number);
     ++frame.outcome.brokenBlocks;
   }
-  if (hasStomped) _box.centre.y -= rise;
-  if (hasBumped) {
+  if (bounce.stomped) _box.centre.y -= rise;
+  if (bounce.bumpedHead) {
     _vy = -_vy;
     _jumpCount = _maxJumps;
   }
+}
+
+// A block that he touches breaks, unless he is stopped by its side.
+bool Ghost::breaksBlock(const Box& block, float rise, Frame& frame, Bounce& bounce) {
+  switch (run::blockContact(_box, rise, _vy > 0, block.centre.y)) {
+    case run::BlockContact::Stomp:
+      bounce.stomped = true;
+      _vy = run::STOMP_REBOUND_SPEED;
+      _jumpCount = 0;
+      break;
+    case run::BlockContact::HeadBump:
+      bounce.bumpedHead |= !_isGiant || frame.outlook.rules.breakersBumpHead;
+      break;
+    case run::BlockContact::Side:
+      if (_isGiant) break;
+      stopAt(block.centre.x - block.size.width / 2, frame);
+      return false;
+  }
+  return true;
 }
 
 bool Ghost::isHit(const Moment& moment) const {

@@ -46,6 +46,12 @@ class Ghost {
     Outcome outcome{};
   };
 
+  // What the blocks of a frame do to him, once all are met.
+  struct Bounce {
+    bool stomped = false;
+    bool bumpedHead = false;
+  };
+
   const Surroundings& near(const Moment& moment) const { return moment.pieces[_piece]; }
   bool isFree() const { return _hook != Hook::Caught && !_isOnArc; }
 
@@ -62,6 +68,7 @@ class Ghost {
   void resize();
   void meetRoads(Frame& frame);
   void meetBlocks(Frame& frame);
+  bool breaksBlock(const run::Box& block, float rise, Frame& frame, Bounce& bounce);
   bool isHit(const Moment& moment) const;
   void stopAt(float x, Frame& frame);
 

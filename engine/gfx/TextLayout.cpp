@@ -97,6 +97,31 @@ Affine snappedToPixels(Affine transform, float pixelsPerPoint) {
   return transform;
 }
 
+// From the colour at the bottom of a glyph to that at the top of a Chinese character.
+struct Gradient {
+  Color bottom;
+  Color top;
+  float pixelSize;
+  Color tint;
+
+  Color at(int pixelsAboveBaseline) const {
+    const float height = pixelsAboveBaseline / pixelSize - MIDDLE_ABOVE_BASELINE + 0.5f;
+    return Color::mix(bottom, top, std::clamp(height, 0.0f, 1.0f)) * tint;
+  }
+};
+
+// The quad of a glyph whose pen stands at `pen`, in pixels on the baseline.
+Quad glyphQuad(const Glyph& glyph, Vec2 pen, const Affine& toScreen, const Gradient& gradient) {
+  const auto corner = [&](int right, int down) {
+    const Vec2 pixel{std::round(pen.x) + glyph.left + right, std::round(pen.y) + glyph.top - down};
+    const Vec2 texel{static_cast<float>(glyph.area.x + right),
+                     static_cast<float>(glyph.area.y + down)};
+    return Corner{toScreen(pixel), texel, gradient.at(glyph.top - down)};
+  };
+  const auto [x, y, width, height] = glyph.area;
+  return {corner(0, height), corner(width, height), corner(width, 0), corner(0, 0)};
+}
+
 }  // namespace
 
 // One coat of the text: its shadow, its outline or its fill.
@@ -148,27 +173,13 @@ void TextLayout::drawPass(Renderer& renderer, const Brush& brush, const Pass& pa
   const float pixelSize = std::max(1.0f, std::round(_style.fontSize * density));
   const Affine toScreen =
       snappedToPixels(brush.transform, density) * Affine{1 / density, 0, 0, 1 / density};
-  const auto colorAt = [&](int pixelsAboveBaseline) {
-    const float height = pixelsAboveBaseline / pixelSize - MIDDLE_ABOVE_BASELINE + 0.5f;
-    return Color::mix(pass.bottom, pass.top, std::clamp(height, 0.0f, 1.0f)) * brush.tint;
-  };
-
+  const Gradient gradient{pass.bottom, pass.top, pixelSize, brush.tint};
   for (const Placed& placed : _placed) {
     const Glyph glyph = glyphs::render(_style.font, placed.character, static_cast<int>(pixelSize),
                                        pass.outlineWidth * density);
     if (!glyph.texture) continue;
     const Vec2 pen = (placed.pen + pass.offset) * density;
-    const auto corner = [&](int right, int down) {
-      const Vec2 pixel{std::round(pen.x) + glyph.left + right,
-                       std::round(pen.y) + glyph.top - down};
-      const Vec2 texel{static_cast<float>(glyph.area.x + right),
-                       static_cast<float>(glyph.area.y + down)};
-      return Corner{toScreen(pixel), texel, colorAt(glyph.top - down)};
-    };
-    const auto [x, y, width, height] = glyph.area;
-    renderer.drawQuad(*glyph.texture,
-                      {corner(0, height), corner(width, height), corner(width, 0), corner(0, 0)},
-                      brush.blend);
+    renderer.drawQuad(*glyph.texture, glyphQuad(glyph, pen, toScreen, gradient), brush.blend);
   }
 }
 

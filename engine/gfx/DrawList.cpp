@@ -95,6 +95,13 @@ Item partOf(const Item& item, const Rect& area) {
           area};
 }
 
+// How much of the item's picture a part of it covers.
+Coverage::Kind coverageOf(const Item& item, const Coverage& coverage, const Affine& toTexel,
+                          const Rect& part) {
+  if (item.state.blend == Blend::Opaque) return Coverage::Solid;
+  return coverage.between(toTexel(part.origin), toTexel({part.maxX(), part.maxY()}));
+}
+
 // The cells in which the item shows. Those that it fills solidly are added to `hidden`.
 CellSet showAndHide(const Item& item, const Grid& grid, CellSet& hidden) {
   const Coverage& coverage = item.state.texture->coverage();
@@ -106,11 +113,8 @@ CellSet showAndHide(const Item& item, const Grid& grid, CellSet& hidden) {
       const uint64_t bit = uint64_t{1} << column;
       if (hidden[row] & bit) continue;
       const Rect cell = grid.areaOf({column, column + 1, row, row + 1});
-      const Rect part = cell.intersection(item.bounds);
       const Coverage::Kind kind =
-          item.state.blend == Blend::Opaque
-              ? Coverage::Solid
-              : coverage.between(toTexel(part.origin), toTexel({part.maxX(), part.maxY()}));
+          coverageOf(item, coverage, toTexel, cell.intersection(item.bounds));
       const bool isSolid = kind == Coverage::Solid && item.quad[0].color.a == 255;
       if (kind != Coverage::Clear) shown[row] |= bit;
       if (isSolid && encloses(item.bounds, cell)) hidden[row] |= bit;
@@ -135,6 +139,30 @@ void addParts(const Item& item, CellSet shown, const Grid& grid, std::vector<Ite
     }
   }
 }
+
+// The batch that was last given a quad in each cell.
+class FrontBatches {
+ public:
+  // The frontmost under the cells, which a quad over them must join or follow.
+  int under(const Cells& cells) const {
+    int front = 0;
+    for (int row = cells.bottom; row < cells.top; ++row) {
+      for (int column = cells.left; column < cells.right; ++column) {
+        front = std::max(front, _byRow[row][column]);
+      }
+    }
+    return front;
+  }
+
+  void set(const Cells& cells, int batch) {
+    for (int row = cells.bottom; row < cells.top; ++row) {
+      std::fill_n(_byRow[row].begin() + cells.left, cells.right - cells.left, batch);
+    }
+  }
+
+ private:
+  std::array<std::array<int, GRID_SIDE>, GRID_SIDE> _byRow{};
+};
 
 }  // namespace
 
@@ -164,22 +192,15 @@ void DrawList::cull() {
 
 std::vector<DrawList::Batch> DrawList::takeBatches() {
   const Grid grid(_screen);
-  std::array<std::array<int, GRID_SIDE>, GRID_SIDE> frontBatch{};  // by row and column
+  FrontBatches fronts;
   std::vector<Batch> batches;
   for (const Item& item : _items) {
-    const auto [left, right, bottom, top] = grid.cellsUnder(item.bounds);
-    int index = 0;
-    for (int row = bottom; row < top; ++row) {
-      for (int column = left; column < right; ++column) {
-        index = std::max(index, frontBatch[row][column]);
-      }
-    }
+    const Cells cells = grid.cellsUnder(item.bounds);
+    int index = fronts.under(cells);
     while (index < std::ssize(batches) && batches[index].state != item.state) ++index;
     if (index == std::ssize(batches)) batches.push_back({item.state});
     batches[index].quads.push_back(item.quad);
-    for (int row = bottom; row < top; ++row) {
-      std::fill_n(frontBatch[row].begin() + left, right - left, index);
-    }
+    fronts.set(cells, index);
   }
   _items.clear();
   return batches;

@@ -12,6 +12,7 @@ using engine::ui::Layout;
 
 constexpr const char* EXIT_LAYOUT = "host/exit.json";
 constexpr const char* SAVE_MOVED_LAYOUT = "host/save_moved.json";
+constexpr const char* SAVE_FAILED_LAYOUT = "host/save_failed.json";
 constexpr const char* CONFIRM = "confirm";
 constexpr const char* CANCEL = "cancel";
 constexpr const char* PATH = "path";
@@ -30,6 +31,12 @@ void closeOn(engine::ui::Widget* button, std::function<void()> then = {}) {
   });
 }
 
+void showPathDialog(const char* layoutPath, std::string_view path) {
+  const Layout layout = show(layoutPath);
+  layout.setText(PATH, path);
+  closeOn(layout.get(CONFIRM));
+}
+
 }  // namespace
 
 bool hasDialogAssets() {
@@ -43,9 +50,11 @@ void showExitDialog(std::function<void()> onConfirmed) {
 }
 
 void showSaveMovedDialog(std::string_view path) {
-  const Layout layout = show(SAVE_MOVED_LAYOUT);
-  layout.setText(PATH, path);
-  closeOn(layout.get(CONFIRM));
+  showPathDialog(SAVE_MOVED_LAYOUT, path);
+}
+
+void showSaveFailedDialog(std::string_view folder) {
+  showPathDialog(SAVE_FAILED_LAYOUT, folder);
 }
 
 }  // namespace host

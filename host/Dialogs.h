@@ -15,4 +15,7 @@ void showExitDialog(std::function<void()> onConfirmed);
 // Tells that the save was unreadable, and where it lies now.
 void showSaveMovedDialog(std::string_view path);
 
+// Tells that progress cannot be saved in that folder for now, and is kept until it can.
+void showSaveFailedDialog(std::string_view folder);
+
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Store.h"
 #include "engine/scene/Director.h"
+#include "host/Dialogs.h"
 
 namespace host {
 namespace {
@@ -44,6 +45,15 @@ void GameHost::step() {
   director.step(director.getAnimationInterval());
   // A change of scene hides the moment that a checkpoint takes, and never falls inside a run.
   if (director.getRunningScene() != before) engine::store::checkpoint();
+  tellIfSaveFails();
+}
+
+// Once in a process, and never over another dialog: the store tries again with every write.
+void GameHost::tellIfSaveFails() {
+  Director& director = Director::get();
+  if (_hasToldOfFailedSave || !engine::store::isFailing() || director.getDialog()) return;
+  showSaveFailedDialog(engine::store::folder().string());
+  _hasToldOfFailedSave = true;
 }
 
 void GameHost::enterBackground() {

@@ -25,8 +25,11 @@ class GameHost {
   bool isInBackground() const { return _isInBackground; }
 
  private:
+  void tellIfSaveFails();
+
   std::unique_ptr<engine::Application> _application;
   bool _isInBackground = false;
+  bool _hasToldOfFailedSave = false;
 };
 
 }  // namespace host

@@ -19,7 +19,7 @@ std::optional<StoreFile> file;
 Entries values;   // the whole store, each value as text
 Entries unsaved;  // held back by a transaction, or left over from a failed write
 int openTransactions = 0;
-bool isFailing = false;
+bool isWriteFailing = false;
 
 // What a failed write left over goes with the next one, so the file never holds a mixed state.
 void save() {
@@ -27,10 +27,11 @@ void save() {
   try {
     if (file) file->write(unsaved);
     unsaved.clear();
-    isFailing = false;
+    isWriteFailing = false;
   } catch (const StoreFile::Error& error) {
-    if (!isFailing) engineLog.warning("cannot save in {}: {}", saveFolder.string(), error.what());
-    isFailing = true;
+    if (!isWriteFailing)
+      engineLog.warning("cannot save in {}: {}", saveFolder.string(), error.what());
+    isWriteFailing = true;
   }
 }
 
@@ -98,11 +99,15 @@ void close() {
   saveFolder.clear();
   values.clear();
   unsaved.clear();
-  isFailing = false;
+  isWriteFailing = false;
 }
 
 const fs::path& folder() {
   return saveFolder;
+}
+
+bool isFailing() {
+  return isWriteFailing;
 }
 
 void checkpoint() {

@@ -31,6 +31,9 @@ void close();
 // The folder given to `open`; empty while the store lives in memory.
 const std::filesystem::path& folder();
 
+// Whether the last write failed. What it held waits in memory for the next write.
+bool isFailing();
+
 // Folds the write-ahead log into the file. It takes milliseconds, so call it outside of play.
 void checkpoint();
 

@@ -1,7 +1,6 @@
 #include "engine/base/Store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <functional>
 
 #include "engine/base/Files.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -134,19 +134,17 @@ TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
 TEST_F(StoreTest, AFailedWriteIsLoggedOnceAndMadeUpForByTheNext) {
   open();
   LogCapture log;
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{0, roomy.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-
-  setrlimit(RLIMIT_FSIZE, &full);
-  store::setInt("gold", 1);
-  store::setInt("diamond", 2);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const FullDisk disk;
+    store::setInt("gold", 1);
+    store::setInt("diamond", 2);
+    EXPECT_TRUE(store::isFailing());
+  }
   EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("cannot save")));
   EXPECT_EQ(store::getInt("gold"), 1);
 
   store::setInt("ticket", 3);
+  EXPECT_FALSE(store::isFailing());
   open();
   EXPECT_EQ(store::getInt("gold") + store::getInt("diamond") + store::getInt("ticket"), 6);
 }

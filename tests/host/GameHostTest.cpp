@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/HostBridge.h"
+#include "engine/base/Store.h"
 #include "host/Dialogs.h"
 #include "host/ninja-runner/NinjaRunner.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Sketch.h"
+#include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -57,6 +60,27 @@ TEST(GameHostTest, TheSaveDialogShowsThePathUntilItIsAnswered) {
     driver.run(answer);
     EXPECT_EQ(driver.query("visible path"), "false") << answer;
   }
+}
+
+TEST(GameHostTest, AFullDiskIsToldOnceAndLosesNothing) {
+  namespace store = engine::store;
+  const TempFolder save;
+  Sketch sketch;
+  {
+    drive::Driver driver({.save = save.path(), .application = sketch.application()});
+    driver.run("launch");
+    const FullDisk disk;
+    store::setInt("gold", 1);
+    driver.step();
+    EXPECT_EQ(driver.query("text path"), save.path().string());
+    driver.run("key enter");
+    store::setInt("gold", 2);
+    driver.step();
+    EXPECT_EQ(driver.query("visible path"), "false");
+  }
+  store::open(save.path());
+  EXPECT_EQ(store::getInt("gold"), 2);
+  store::close();
 }
 
 }  // namespace

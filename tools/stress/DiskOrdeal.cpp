@@ -38,14 +38,29 @@ void requireSaved(const Site& site, const Snapshot& expected) {
   store::close();
 }
 
-// The game plays on and says why it cannot save. Once there is room again, nothing is lost.
+// Rewrites a value until the write fails, and shows the next frame.
+void failToSave(Session& session) {
+  const std::string& key = saveKeys().front();
+  while (!store::isFailing()) store::setString(key, store::getString(key));
+  session.driver().step();
+}
+
+bool isToldOfFailure(Session& session) {
+  return session.driver().query("visible path") == "true";
+}
+
+// The game plays on and tells the player, once, that it cannot save. Once there is room again,
+// nothing is lost.
 void fillAndClear(Site& site) {
   Session session(site, richSave(site.seed));
   session.startUp();
   {
     const FullDisk disk(site.seed % MOST_ROOM_BYTES);
-    while (!session.complaints().mention("cannot save")) session.monkey(1);
+    failToSave(session);
+    require(isToldOfFailure(session), "the player is not told that the game cannot save");
     session.monkey(PLAY_SECONDS);
+    failToSave(session);
+    require(!isToldOfFailure(session), "the player is told twice that the game cannot save");
     session.findWayOut();
   }
   session.driver().run("background");

@@ -1,6 +1,9 @@
 #include "host/Dialogs.h"
 
+#include <optional>
+
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 
@@ -17,8 +20,15 @@ constexpr const char* CONFIRM = "confirm";
 constexpr const char* CANCEL = "cancel";
 constexpr const char* PATH = "path";
 
-Layout show(const char* path) {
+constexpr engine::Logger hostLog{"host"};
+
+// A dialog that cannot be answered would hold the game for good, so a damaged one is not shown.
+std::optional<Layout> show(const char* path) {
   Layout layout = Layout::load(path);
+  if (!layout.find(CONFIRM)) {
+    hostLog.error("{} has no {} button, and is not shown", path, CONFIRM);
+    return std::nullopt;
+  }
   Director::get().setDialog(layout.root());
   return layout;
 }
@@ -32,9 +42,10 @@ void closeOn(engine::ui::Widget* button, std::function<void()> then = {}) {
 }
 
 void showPathDialog(const char* layoutPath, std::string_view path) {
-  const Layout layout = show(layoutPath);
-  layout.setText(PATH, path);
-  closeOn(layout.get(CONFIRM));
+  const std::optional<Layout> layout = show(layoutPath);
+  if (!layout) return;
+  layout->setText(PATH, path);
+  closeOn(layout->get(CONFIRM));
 }
 
 }  // namespace
@@ -44,9 +55,10 @@ bool hasDialogAssets() {
 }
 
 void showExitDialog(std::function<void()> onConfirmed) {
-  const Layout layout = show(EXIT_LAYOUT);
-  closeOn(layout.get(CONFIRM), std::move(onConfirmed));
-  closeOn(layout.get(CANCEL));
+  const std::optional<Layout> layout = show(EXIT_LAYOUT);
+  if (!layout) return;
+  closeOn(layout->get(CONFIRM), std::move(onConfirmed));
+  closeOn(layout->get(CANCEL));
 }
 
 void showSaveMovedDialog(std::string_view path) {

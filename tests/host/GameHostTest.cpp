@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/Store.h"
 #include "host/Dialogs.h"
 #include "host/ninja-runner/NinjaRunner.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Sketch.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
@@ -60,6 +62,16 @@ TEST(GameHostTest, TheSaveDialogShowsThePathUntilItIsAnswered) {
     driver.run(answer);
     EXPECT_EQ(driver.query("visible path"), "false") << answer;
   }
+}
+
+TEST(GameHostTest, ADialogThatCannotBeAnsweredIsNotShown) {
+  const TempFolder assets;
+  assets.write("host/exit.json", R"({ "type": "panel" })");
+  engine::setAssetRoot(assets.path());
+  LogCapture log;
+  host::showExitDialog([] {});
+  EXPECT_EQ(engine::Director::get().getDialog(), nullptr);
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("host/exit.json has no confirm button")));
 }
 
 TEST(GameHostTest, AFullDiskIsToldOnceAndLosesNothing) {

@@ -11,9 +11,6 @@ namespace {
 
 constexpr const char* VERSION_KEY = "dataVersion";
 
-// A batch takes every so-manieth key, so that keys which work together are damaged apart.
-constexpr size_t LONG_BATCHES = 13;
-
 struct Damage {
   const char* name;
   std::optional<std::string> value;
@@ -29,6 +26,7 @@ const Damage DAMAGES[] = {
     {"beyond-lowest", std::to_string(LLONG_MIN), true},
 };
 
+// A damage that must be reported names each checked key that it struck.
 void play(Site& site, const Damage& damage, const std::vector<std::string>& keys, double seconds) {
   Snapshot save = richSave(site.seed);
   for (const std::string& key : keys) {
@@ -39,35 +37,36 @@ void play(Site& site, const Damage& damage, const std::vector<std::string>& keys
   Session session(site, save);
   SaveData::init();
   requireStored(save);
-  require(!damage.mustBeReported || session.complaints().mention("save"), "nothing was reported");
+  for (const std::string& key : keys) {
+    require(
+        !damage.mustBeReported || !checkedKeys().contains(key) || session.complaints().mention(key),
+        key + " is not reported");
+  }
 
   session.startUp();
   session.tour(seconds);
   session.findWayOut();
 }
 
-std::vector<std::string> batchOf(size_t batch, size_t batches) {
-  std::vector<std::string> keys;
-  for (size_t index = batch; index < saveKeys().size(); index += batches) {
-    if (saveKeys()[index] != VERSION_KEY) keys.push_back(saveKeys()[index]);
-  }
+// All at once but the version, which would make the rest a fresh install.
+std::vector<std::string> allButVersion() {
+  std::vector<std::string> keys = saveKeys();
+  std::erase(keys, VERSION_KEY);
   return keys;
 }
 
 }  // namespace
 
+// The long form damages each key alone as well, so that no other covers up for it.
 Cases keyCases(Form form) {
   const double monkeySeconds = form == Form::Long ? 4 : 1;
-  std::map<std::string, std::vector<std::string>> batches{{"all", batchOf(0, 1)}};
+  std::map<std::string, std::vector<std::string>> damaged{{"all", allButVersion()}};
   if (form == Form::Long) {
-    batches["version"] = {VERSION_KEY};
-    for (size_t batch = 0; batch < LONG_BATCHES; ++batch) {
-      batches[fmt::format("{:02}", batch)] = batchOf(batch, LONG_BATCHES);
-    }
+    for (const std::string& key : saveKeys()) damaged[key] = {key};
   }
   Cases cases;
   for (const Damage& damage : DAMAGES) {
-    for (const auto& [name, keys] : batches) {
+    for (const auto& [name, keys] : damaged) {
       cases.push_back({fmt::format("{}-{}", damage.name, name),
                        [=](Site& site) { play(site, damage, keys, monkeySeconds); }});
     }

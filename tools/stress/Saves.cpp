@@ -115,6 +115,18 @@ const std::vector<std::string>& saveKeys() {
   return keys;
 }
 
+const std::set<std::string>& checkedKeys() {
+  static const std::set<std::string> keys = [] {
+    std::set<std::string> checked;
+#define CHECKED_KEY(type, key, Key, fresh) \
+  if (!std::is_same_v<type, std::string>) checked.insert(#key);
+    SAVE_KEYS(CHECKED_KEY)
+#undef CHECKED_KEY
+    return checked;
+  }();
+  return keys;
+}
+
 Snapshot takeSnapshot() {
   Snapshot snapshot;
   for (const std::string& key : saveKeys()) {

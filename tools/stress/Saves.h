@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ Snapshot oldSave(int version, int seed);
 
 // Every key that the game reads.
 const std::vector<std::string>& saveKeys();
+
+// Those that the loading reads as a number or a truth value, and reports when it cannot.
+const std::set<std::string>& checkedKeys();
 
 // What the store holds under those keys, and the way back.
 Snapshot takeSnapshot();

@@ -1,10 +1,13 @@
-// Each kind of baked file, cut short or garbled, in the real game with pictures and sound.
+// Each kind of baked file, cut short or garbled, in the real game and in the gold-catching
+// template, with pictures and sound.
 
 #include <filesystem>
 #include <fstream>
 
+#include "EffSprite/ShaderColor.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "host/gold-catcher/GoldCatcher.h"
 #include "tools/stress/Ordeals.h"
 #include "tools/stress/Session.h"
 
@@ -19,6 +22,28 @@ constexpr int BYTES_PER_FLAW = 200;
 
 const std::vector<std::string> KINDS = {".png",        ".jpg", ".plist", ".json",
                                         ".ExportJson", ".tmx", ".tsx",   ".ogg"};
+const std::vector<std::string> TEMPLATE_KINDS = {".csb", ".mp3", ".vsh", ".fsh"};
+
+// Through the menu and a round to the result, and back.
+constexpr std::string_view TEMPLATE_ROUND = R"(
+  launch
+  until MenuScene
+  wait 1
+  tapif 51
+  until GameScene
+  wait 102
+  key enter
+  wait 1
+)";
+// A second round, paused, if the result could be left.
+constexpr std::string_view TEMPLATE_PAUSE = R"(
+  tapif 51
+  wait 3
+  tapif pause
+  wait 1
+  tapif resume
+)";
+constexpr const char* HUED_PICTURE = "shader/ScratchB.png";
 
 void truncate(std::string& bytes, std::mt19937& random) {
   bytes.resize(random() % (bytes.size() / 2));
@@ -50,24 +75,47 @@ constexpr Damage GARBLED{"garbled", garble, true};
 constexpr Damage MISPRINTED{"misprinted", misprint, false};
 
 struct Plan {
-  std::vector<std::string> kinds;
+  std::vector<std::string> endings;  // of the files' paths: kinds, or whole names
   Damage damage;
-  int oneIn = 1;  // of the files of those kinds
+  int oneIn = 1;  // of the files with those endings
+  bool isTemplate = false;
 };
 
-// Makes the site's own assets: links to the sound files, and damaged copies of the others. Answers
-// the names of those.
+bool isAimedAt(const Plan& plan, const fs::path& file) {
+  return std::ranges::any_of(
+      plan.endings, [&](const std::string& ending) { return file.native().ends_with(ending); });
+}
+
+// In the order of their names, so that a seed damages the same ones.
+std::set<fs::path> filesBelow(const fs::path& folder) {
+  std::set<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.insert(entry.path());
+  }
+  return files;
+}
+
+// Those of the template's kinds, by their asset paths.
+std::vector<std::string> templateFiles() {
+  const fs::path root = fs::absolute(engine::assetRoot());
+  std::vector<std::string> files;
+  for (const fs::path& file : filesBelow(root)) {
+    if (isAimedAt({TEMPLATE_KINDS}, file)) files.push_back(file.lexically_relative(root));
+  }
+  return files;
+}
+
+// Makes the site's own assets: links to the intact files, and damaged copies of the others.
+// Answers the names of those.
 std::vector<std::string> damageAssets(Site& site, const Plan& plan) {
-  const fs::path sound = fs::absolute(engine::assetRoot());
+  const fs::path intact = fs::absolute(engine::assetRoot());
   const fs::path root = site.folder + "/assets";
   std::mt19937 random(site.seed);
   std::vector<std::string> damaged;
-  for (const fs::path& file : std::set<fs::path>(fs::recursive_directory_iterator(sound), {})) {
-    if (!fs::is_regular_file(file)) continue;
-    const fs::path copy = root / file.lexically_relative(sound);
+  for (const fs::path& file : filesBelow(intact)) {
+    const fs::path copy = root / file.lexically_relative(intact);
     fs::create_directories(copy.parent_path());
-    if (std::ranges::count(plan.kinds, file.extension().string()) == 0 ||
-        random() % plan.oneIn != 0) {
+    if (!isAimedAt(plan, file) || random() % plan.oneIn != 0) {
       fs::create_symlink(file, copy);
       continue;
     }
@@ -90,18 +138,39 @@ void requireLevelsKept(const Snapshot& before) {
   }
 }
 
+// The runner, from a rich save, on its tour. Answers what it complained of.
+const Complaints& playRunner(Session& session) {
+  session.startUp();
+  session.tour(MONKEY_SECONDS);
+  return session.complaints();
+}
+
+// The template, on its tour, with its hue shader on stage.
+const Complaints& playTemplate(Session& session) {
+  session.driver().run(TEMPLATE_ROUND);
+  if (session.driver().query("scene") == "MenuScene") session.driver().run(TEMPLATE_PAUSE);
+  if (auto* sprite = legacy::ShaderColor::create(HUED_PICTURE, true)) {
+    engine::Director::get().getRunningScene()->addChild(sprite);
+  }
+  session.monkey(MONKEY_SECONDS);
+  session.driver().draw();
+  return session.complaints();
+}
+
 void play(Site& site, const Plan& plan) {
   const std::vector<std::string> damaged = damageAssets(site, plan);
   setenv("SDL_AUDIODRIVER", "dummy", true);
   require(engine::audio::open(), "there is no sound");
 
-  const Snapshot save = richSave(site.seed);
-  Session session(site, save, {.framesPerPicture = FRAMES_PER_PICTURE, .allowsErrors = true});
-  session.startUp();
-  session.tour(MONKEY_SECONDS);
+  const Snapshot save = plan.isTemplate ? Snapshot() : richSave(site.seed);
+  Session session(site, save,
+                  {.framesPerPicture = FRAMES_PER_PICTURE,
+                   .allowsErrors = true,
+                   .application = plan.isTemplate ? host::GoldCatcher::start : nullptr});
+  const Complaints& complaints = plan.isTemplate ? playTemplate(session) : playRunner(session);
   engine::audio::close();
 
-  const auto isNamed = [&](const std::string& file) { return session.complaints().mention(file); };
+  const auto isNamed = [&](const std::string& file) { return complaints.mention(file); };
   require(!plan.damage.mustBeReported || damaged.empty() || plan.oneIn > 1 ||
               std::ranges::any_of(damaged, isNamed),
           "no message names a damaged file");
@@ -121,8 +190,13 @@ Cases assetCases(Form form) {
     for (int round = 0; round < (form == Form::Long ? 6 : 1); ++round) {
       add(fmt::format("some-{}", round), {KINDS, damage, 3 + 2 * round});
     }
+    add("template", {TEMPLATE_KINDS, damage, 1, true});
     if (form == Form::Short) continue;
     for (const std::string& kind : KINDS) add(kind.substr(1), {{kind}, damage});
+    // One that holds the way out hides the others, so each is also damaged alone.
+    for (const std::string& file : templateFiles()) {
+      add("template-" + file, {{file}, damage, 1, true});
+    }
   }
   return cases;
 }

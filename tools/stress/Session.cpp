@@ -70,6 +70,7 @@ Session::Session(Site& site, const Snapshot& save, Options options)
       _driver({.save = site.saveFolder(),
                .seed = site.seed,
                .keepsGoing = options.allowsErrors,
+               .application = options.application,
                .afterFrame = [this] { watch(); }}) {
   install(save);
 }

@@ -30,6 +30,7 @@ class Session {
   struct Options {
     int framesPerPicture = 0;  // none is drawn if 0
     bool allowsErrors = false;
+    decltype(drive::Options::application) application = {};  // the game if empty
   };
 
   // Opens the site's save and adds these keys to it. The game is not launched yet.

@@ -12,6 +12,7 @@ constexpr int LONG_FRAMES = 34'000;
 constexpr int LONG_ROUNDS = 5;
 constexpr int LONGEST_STRETCH_SECONDS = 60;
 constexpr int FRAMES_PER_PICTURE = 60;
+constexpr int RESULT_ONE_IN = 2;  // of the stretches starts on a result, which play seldom reaches
 
 using MakeSave = std::function<Snapshot(int seed)>;
 
@@ -29,9 +30,11 @@ void play(Site& site, const MakeSave& makeSave, int frames, bool isDrawn) {
   Session session(site, makeSave(site.seed),
                   {.framesPerPicture = isDrawn ? FRAMES_PER_PICTURE : 0});
   session.driver().launch();
+  std::mt19937& random = session.driver().random();
   while (site.figures["frames of the monkey"] < frames) {
-    session.monkey(1 + session.driver().random()() % LONGEST_STRETCH_SECONDS);
+    session.monkey(1 + random() % LONGEST_STRETCH_SECONDS);
     session.findWayOut();
+    if (random() % RESULT_ONE_IN == 0) session.playAnyToResult();
   }
 }
 

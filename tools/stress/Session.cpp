@@ -19,7 +19,7 @@ using namespace gamemenu;
 constexpr int FRAMES_PER_LOOK = 30;
 constexpr double PILOTED_SECONDS = 8;
 constexpr double LONGEST_FALL_SECONDS = 70;  // a run that nobody steers is over by then
-constexpr double RESULT_SECONDS = 6;
+constexpr double COUNT_UP_SECONDS = 6;       // of a result
 
 constexpr MenuType OWN_SCENES[] = {MENU_MAIN_READY_CLASSIC, MENU_MAIN_READY_EXTREME,
                                    MENU_MAIN_READY_TREASURE, MENU_MAIN_COMPETITION,
@@ -30,6 +30,8 @@ constexpr MenuType OVERLAYS[] = {MENU_QUEST, MENU_ACHIEVEMENT, MENU_DRAW, MENU_S
                                  MENU_ABOUT};
 constexpr MenuType RUNS[] = {MENU_LOAD_TUTORIAL, MENU_LOAD_CLASSIC, MENU_LOAD_EXTREME,
                              MENU_LOAD_TREASURE};
+constexpr MenuType SCORED_RUNS[] = {MENU_LOAD_CLASSIC, MENU_LOAD_EXTREME, MENU_LOAD_TREASURE,
+                                    MENU_LOAD_COMPETITION};
 
 bool isScreen(engine::Node* node) {
   return dynamic_cast<vq::VqScene*>(node) || dynamic_cast<MyPause*>(node);
@@ -101,7 +103,10 @@ void Session::tour(double monkeySeconds) {
       monkey(monkeySeconds);
     }
   };
-  const auto play = [this](MenuType type) { playToResult(type); };
+  const auto play = [this](MenuType type) {
+    playToResult(type);
+    _driver.step(drive::Driver::framesIn(COUNT_UP_SECONDS));
+  };
   visit(OWN_SCENES, [this](MenuType type) { open(type); });
   visit(PUSHED_SCREENS, [](MenuType type) { pushScene(type, [] {}); });
   visit(OVERLAYS, [](MenuType type) { showOverlay(findScene(MENU_MAIN), type, [] {}); });
@@ -112,6 +117,11 @@ void Session::tour(double monkeySeconds) {
     }
     visit(std::array{MENU_LOAD_COMPETITION}, play);
   }
+}
+
+void Session::playAnyToResult() {
+  playToResult(SCORED_RUNS[_driver.random()() % std::size(SCORED_RUNS)]);
+  ++_site.figures["results reached"];
 }
 
 void Session::open(int menuType) {
@@ -126,7 +136,6 @@ void Session::playToResult(int menuType) {
   _driver.liftAll();
   if (menuType == MENU_LOAD_TUTORIAL) return;  // it waits for the player
   _driver.stepUntil([] { return !run::RunScene::running(); }, LONGEST_FALL_SECONDS);
-  _driver.step(drive::Driver::framesIn(RESULT_SECONDS));
 }
 
 void Session::watch() {

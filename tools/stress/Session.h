@@ -49,6 +49,9 @@ class Session {
   // Opens each screen and plays each mode to its result, with that much of the monkey on each.
   void tour(double monkeySeconds);
 
+  // Plays a mode with a result, any one, from the main menu until its result shows.
+  void playAnyToResult();
+
  private:
   void watch();
   void countScreens();

@@ -29,6 +29,7 @@ set(rules
   host/ninja-runner/   "${game}|host/"
   host/                "engine/|host/[A-Za-z]+\\.h"
   tools/drive/         "${game}|host/|tools/drive/"
+  tools/stress/        "${game}|host/|tools/drive/|tools/stress/|EffSprite/"  # also damages the template
   tools/               "${game}|host/|tools/drive/|tools/@/")
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/Classes/* ${ROOT}/engine/* ${ROOT}/host/*

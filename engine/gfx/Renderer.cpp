@@ -210,12 +210,13 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Brush& brush) {
 
 void Renderer::drawStretched(const SpriteFrame& frame, Size size, const Brush& brush) {
   if (Rect{{}, frame.size}.isEmpty() || Rect{{}, size}.isEmpty()) return;
+  if (frame.slice != Insets()) return drawNineSlice(frame, size, brush);
+  const Affine stretch{size.width / frame.size.width, 0, 0, size.height / frame.size.height};
+  drawFrame(frame, {brush.transform * stretch, brush.tint, brush.blend});
+}
+
+void Renderer::drawNineSlice(const SpriteFrame& frame, Size size, const Brush& brush) {
   const Insets& slice = frame.slice;
-  if (slice == Insets()) {
-    const Affine stretch{size.width / frame.size.width, 0, 0, size.height / frame.size.height};
-    drawFrame(frame, {brush.transform * stretch, brush.tint, brush.blend});
-    return;
-  }
   const Rect area = toRect(frame.area);
   const float density = area.size.width / frame.size.width;
   const auto xs = cutsAlong(size.width, slice.left, slice.right);

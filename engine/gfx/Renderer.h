@@ -94,6 +94,7 @@ class Renderer {
   void setTarget(Size screen, int pixelWidth, int pixelHeight);
   void bindPipeline();
   void useProgram(unsigned program) const;
+  void drawNineSlice(const SpriteFrame& frame, Size size, const Brush& brush);
   void drawTexels(Texture& texture, const Rect& texels, const Rect& target, const Brush& brush);
   void drawBatches();
   void applyClip(const Rect& rect) const;

@@ -31,6 +31,25 @@ float worthOfCoin(int kind) {
   }
 }
 
+// Marks where a dart is in each of the moments, until it has left the screen.
+void flyDart(engine::Vec2 point, float warning, float rate, std::span<Moment> during) {
+  for (Moment& moment : during) {
+    MyDart::advance(point.x, warning, rate, run::DART_SPEED, FRAME_SECONDS);
+    if (point.x < 0) return;
+    if (point.x < NEAR_UNTIL_X) moment.darts.push_back({point, MyDart::TYPE_SIZE.front()});
+  }
+}
+
+// A dart that the map holds flies from the moment that its warning begins.
+void launchDart(const MapObject& record, float pace, std::span<Moment> moments) {
+  for (size_t frame = 0; frame < moments.size(); ++frame) {
+    if (const auto warning = run::dartWarning(record, moments[frame].mapX, pace)) {
+      const engine::Vec2 point{run::SCREEN_RIGHT, record.y + MyDart::HEIGHT_ABOVE_RECORD};
+      return flyDart(point, *warning, pace, moments.subspan(frame));
+    }
+  }
+}
+
 float xOf(const Box& box) {
   return box.centre.x;
 }
@@ -133,25 +152,11 @@ void Outlook::survey(const MyMap& map, size_t piece) {
 
 void Outlook::foreseeDarts(const run::World& world) {
   const std::span moments = std::span(_moments).subspan(_margin);
-  const auto fly = [](engine::Vec2 point, float warning, float rate, std::span<Moment> during) {
-    for (Moment& moment : during) {
-      MyDart::advance(point.x, warning, rate, run::DART_SPEED, FRAME_SECONDS);
-      if (point.x < 0) return;
-      if (point.x < NEAR_UNTIL_X) moment.darts.push_back({point, MyDart::TYPE_SIZE.front()});
-    }
-  };
   for (const MyDart* dart : world.darts.inFlight()) {
-    fly(dart->getPosition(), dart->warnTime, dart->warnRate, moments);
+    flyDart(dart->getPosition(), dart->warnTime, dart->warnRate, moments);
   }
-  const float pace = world.stage.pace;
   for (const MapObject& record : world.stage.course.curMap().dartList) {
-    for (size_t frame = 0; frame < moments.size(); ++frame) {
-      const auto warning = run::dartWarning(record, moments[frame].mapX, pace);
-      if (!warning) continue;
-      const engine::Vec2 point{run::SCREEN_RIGHT, record.y + MyDart::HEIGHT_ABOVE_RECORD};
-      fly(point, *warning, pace, moments.subspan(frame));
-      break;
-    }
+    launchDart(record, world.stage.pace, moments);
   }
 }
 

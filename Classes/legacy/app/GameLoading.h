@@ -19,8 +19,6 @@ class GameLoading : public engine::Scene {
   // Without loading, the new scene comes at once and this one is never shown.
   void changeScene(Target target, bool withLoading);
 
-  Target getLastTarget() const { return _lastTarget; }
-
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;

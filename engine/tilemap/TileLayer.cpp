@@ -17,6 +17,14 @@ Vec2 flipped(Vec2 corner, uint32_t cell) {
   return corner;
 }
 
+// The pixel of the set's picture at a point of one of its tiles, given as a fraction from the
+// tile's top left.
+Vec2 pixelOf(const Tileset& set, int tile, Vec2 inTile) {
+  return {
+      set.margin + tile % set.columns * (set.tileWidth + set.spacing) + inTile.x * set.tileWidth,
+      set.margin + tile / set.columns * (set.tileHeight + set.spacing) + inTile.y * set.tileHeight};
+}
+
 int cellAt(float position, float cellSide, int cellCount) {
   return static_cast<int>(std::clamp<float>(position / cellSide, 0, cellCount));
 }
@@ -60,16 +68,12 @@ void TileLayer::drawCell(Renderer& renderer, const Brush& brush, int column, int
   if (source == _sources.end()) return;
 
   const Tileset& set = source->tileset;
-  const int index = static_cast<int>(gid - set.firstGid);
+  const int tile = static_cast<int>(gid - set.firstGid);
   const auto corner = [&](Vec2 fromTopLeft) {
     const Vec2 point{column * _cellSize.width + fromTopLeft.x * set.tileWidth,
                      row * _cellSize.height + (1 - fromTopLeft.y) * set.tileHeight};
-    const Vec2 inTile = flipped(fromTopLeft, cell);
-    const Vec2 texel{
-        set.margin + index % set.columns * (set.tileWidth + set.spacing) + inTile.x * set.tileWidth,
-        set.margin + index / set.columns * (set.tileHeight + set.spacing) +
-            inTile.y * set.tileHeight};
-    return Corner{brush.transform(point), texel * source->texture->density(), brush.tint};
+    const Vec2 texel = pixelOf(set, tile, flipped(fromTopLeft, cell)) * source->texture->density();
+    return Corner{brush.transform(point), texel, brush.tint};
   };
   renderer.drawQuad(*source->texture,
                     {corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})}, brush.blend);

@@ -144,12 +144,14 @@ BonePose Armature::poseOf(size_t index) const {
   return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, _time / _blend);
 }
 
-void Armature::draw(Renderer& renderer, const Brush& brush) {
-  struct Posed {
-    Brush brush;
-    const SpriteFrame* frame;
-  };
-  static std::vector<Posed> posed;  // kept for its capacity
+struct Armature::Posed {
+  Brush brush;
+  const SpriteFrame* frame;
+};
+
+// Each bone's brush and frame, in the order of the bones. The list is reused, for its capacity.
+const std::vector<Armature::Posed>& Armature::pose(const Brush& brush) const {
+  static std::vector<Posed> posed;
   posed.clear();
   for (const Bone& bone : _data->bones) {
     const BonePose pose = poseOf(posed.size());
@@ -159,6 +161,11 @@ void Armature::draw(Renderer& renderer, const Brush& brush) {
     posed.push_back(
         {{parent.transform * placement, parent.tint * pose.tint, blend}, pose.frame->get()});
   }
+  return posed;
+}
+
+void Armature::draw(Renderer& renderer, const Brush& brush) {
+  const std::vector<Posed>& posed = pose(brush);
   for (const size_t index : _data->drawOrder) {
     auto [boneBrush, frame] = posed[index];
     if (!frame) continue;

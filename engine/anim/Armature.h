@@ -81,8 +81,11 @@ class Armature : public Node {
   void draw(Renderer& renderer, const Brush& brush) override;
 
  private:
+  struct Posed;
+
   void tell(Event event);
   BonePose poseOf(size_t bone) const;
+  const std::vector<Posed>& pose(const Brush& brush) const;
 
   std::shared_ptr<const ArmatureData> _data;
   const Movement* _movement = nullptr;

@@ -1,7 +1,29 @@
 #include "data/DataCompute.h"
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/ImageView.h"
 
 using namespace engine;
+
+namespace {
+
+// A dark plate under the words keeps them readable over any screen.
+constexpr std::string_view PLATE_SHEET = "ui/ui_menu.plist";
+constexpr std::string_view PLATE = "ui_pill.png";
+constexpr Vec2 PLATE_MARGIN{64, 28};
+
+void putOnPlate(Label& toast) {
+  frames::addSheet(PLATE_SHEET);
+  auto* plate = make<ui::ImageView>();
+  plate->setImage(PLATE);
+  const Size text = toast.getContentSize();
+  plate->setSize({text.width + PLATE_MARGIN.x, text.height + PLATE_MARGIN.y});
+  plate->setPosition(text.width / 2, text.height / 2);
+  toast.addChild(plate, -1);
+  toast.setCascading(true);
+}
+
+}  // namespace
 
 Node* DataCompute::showTipInfo(std::string_view text) {
   constexpr int TOAST_Z = 1888;
@@ -15,6 +37,7 @@ Node* DataCompute::showTipInfo(std::string_view text) {
                                       .outlineColor = {0x2b, 0x1b, 0x3a},
                                       .shadowOffset = {2, -2},
                                       .shadowColor = BLACK.withAlpha(180)});
+  putOnPlate(*toast);
   toast->setTag(TOAST_TAG);
   toast->setLocalZOrder(TOAST_Z);
   toast->setScale(STRETCHED.x, STRETCHED.y);

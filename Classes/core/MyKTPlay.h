@@ -58,6 +58,9 @@ class MyKTPlay {
   // Makes a row the player's own, not yet ranked.
   void setDefaultData(PlayerData& row) const;
 
+  // What the player's own row shows for a name, which the service may not have given yet.
+  std::string ownName() const { return own.name.empty() ? "我" : own.name; }
+
   // Gives a rival, whose row comes without them, a hero and a pet that suit the score and rank.
   void setHeroLv(PlayerData& row) const;
 

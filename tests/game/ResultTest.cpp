@@ -168,6 +168,7 @@ TEST_F(ResultTest, BackSkipsThenShowsTheOvertakenRival) {
   stepSeconds(2);
   EXPECT_TRUE(ui().isVisible(RANK_UP));
   EXPECT_EQ(ui().getText(15574) + " " + ui().getText(15483), "3 750");
+  EXPECT_EQ(ui().getText(15482), "我");  // the service gave no name
   EXPECT_EQ(ui().getText(15593) + " " + ui().getText(15591), "4 700");
   EXPECT_EQ(ui().get(15477)->getPositionY(), 346);
   EXPECT_THAT(opened, IsEmpty());

@@ -166,7 +166,7 @@ void ResultView::showRankUp(int rank, int score, const PlayerData& rival) const 
   for (int tag : {TAG_RUNNERS, TAG_BONUS_PANEL, TAG_TALLIES, TAG_BACK}) _ui.setVisible(tag, false);
   _ui.setVisible(TAG_RANK_UP, true);
   const PlayerData& own = MyKTPlay::_instance->own;
-  fillRow(_ui, OWN_ROW, {own.id, rank, score, own.name});
+  fillRow(_ui, OWN_ROW, {own.id, rank, score, MyKTPlay::_instance->ownName()});
   fillRow(_ui, RIVAL_ROW, {rival.id, rank + 1, rival.score, rival.name});
 }
 

@@ -38,7 +38,7 @@ PlayerData asOwn(PlayerData player) {
   player.heroLevel = DataCompute::getHeroLv(player.heroIndex);
   player.petIndex = SaveData::_selectPet;
   player.petLevel = DataCompute::getPetLv(player.petIndex);
-  if (player.name.empty()) player.name = "我";
+  if (player.name.empty()) player.name = MyKTPlay::_instance->ownName();
   return player;
 }
 

@@ -35,10 +35,10 @@ set(rules
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/Classes/* ${ROOT}/engine/* ${ROOT}/host/*
      ${ROOT}/tools/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+list(LENGTH rules length)
+math(EXPR last "${length} - 2")
 set(faults "")
 foreach(source ${sources})
-  list(LENGTH rules length)
-  math(EXPR last "${length} - 2")
   foreach(index RANGE 0 ${last} 2)
     list(GET rules ${index} folder)
     string(FIND "${source}" "${folder}" at)
@@ -52,9 +52,11 @@ foreach(source ${sources})
   string(REGEX REPLACE "^tools/([^/]+)/.*" "\\1" tool "${source}")
   string(REPLACE "@" "${tool}" rule "${rule}")
 
-  file(STRINGS ${ROOT}/${source} includes REGEX "^#include \"")
+  # Our own headers, also where they are written as a system's would be.
+  file(STRINGS ${ROOT}/${source} includes
+       REGEX "^#include (\"|<(engine|data|core|menu|game|legacy|EffSprite|host|tools|tests)/)")
   foreach(line ${includes})
-    string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
+    string(REGEX REPLACE "^#include [\"<]([^\">]*)[\">].*" "\\1" included "${line}")
     if(NOT included MATCHES "^(${rule})")
       string(APPEND faults "\n  ${source} includes ${included}")
     endif()

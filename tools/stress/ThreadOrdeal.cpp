@@ -13,7 +13,7 @@ namespace {
 constexpr double MONKEY_SECONDS = 1;
 
 // The ranking thread wakes by the real clock, so play goes on until it has been seen to.
-void playThroughRequest(Session& session) {
+void playThroughRequest(Site& site, Session& session) {
   MyKTPlay& ranking = *MyKTPlay::_instance;
   ranking.submitNickname("忍者");
   ranking.submitScore(1);
@@ -23,10 +23,11 @@ void playThroughRequest(Session& session) {
       ranking.resetAll();
     }
   }
+  ++site.figures["ranking requests"];
 }
 
 // The main thread, meanwhile, loads the same files.
-void startUpWhileLoading(Session& session) {
+void startUpWhileLoading(Site& site, Session& session) {
   int jobs = 0;
   for (int hero = 0; hero < HERO_COUNT; ++hero) {
     const auto done = [&] { --jobs; };
@@ -34,14 +35,15 @@ void startUpWhileLoading(Session& session) {
     engine::Texture::loadInBackground("tipinfo.jpg", done);
     jobs += 2;
   }
+  site.figures["files loaded in the background"] += jobs;
   session.startUp();
   while (jobs > 0) session.driver().step();
 }
 
 void play(Site& site) {
   Session session(site, richSave(site.seed));
-  startUpWhileLoading(session);
-  playThroughRequest(session);
+  startUpWhileLoading(site, session);
+  playThroughRequest(site, session);
   session.tour(MONKEY_SECONDS);
 }
 

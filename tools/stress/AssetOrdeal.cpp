@@ -129,6 +129,16 @@ std::vector<std::string> damageAssets(Site& site, const Plan& plan) {
   return damaged;
 }
 
+// Where only some of a kind are damaged, play may not meet them. An mp3 that is cut short is a
+// shorter sound.
+bool mustBeNamed(const Plan& plan, const std::vector<std::string>& damaged) {
+  const auto isShortSound = [&](const std::string& file) {
+    return plan.damage.apply == truncate && file.ends_with(".mp3");
+  };
+  return plan.damage.mustBeReported && plan.oneIn == 1 &&
+         !std::ranges::all_of(damaged, isShortSound);
+}
+
 // Levels only ever rise, whatever the monkey does.
 void requireLevelsKept(const Snapshot& before) {
   const Snapshot after = takeSnapshot();
@@ -151,9 +161,9 @@ const Complaints& playTemplate(Session& session) {
   if (session.driver().query("scene") == "MenuScene") session.driver().run(TEMPLATE_PAUSE);
   if (auto* sprite = legacy::ShaderColor::create(HUED_PICTURE, true)) {
     engine::Director::get().getRunningScene()->addChild(sprite);
+    session.driver().draw();
   }
   session.monkey(MONKEY_SECONDS);
-  session.driver().draw();
   return session.complaints();
 }
 
@@ -171,8 +181,7 @@ void play(Site& site, const Plan& plan) {
   engine::audio::close();
 
   const auto isNamed = [&](const std::string& file) { return complaints.mention(file); };
-  require(!plan.damage.mustBeReported || damaged.empty() || plan.oneIn > 1 ||
-              std::ranges::any_of(damaged, isNamed),
+  require(!mustBeNamed(plan, damaged) || std::ranges::any_of(damaged, isNamed),
           "no message names a damaged file");
   requireLevelsKept(save);
 }

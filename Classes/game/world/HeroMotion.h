@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/Roster.h"
 #include "engine/base/Geometry.h"
 
 // How the hero moves, as plain arithmetic: `MyHero` follows these rules, and so can anything that

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/VqNode.h"
+#include "data/Roster.h"
 #include "engine/anim/Armature.h"
 #include "game/world/HeroMotion.h"
 

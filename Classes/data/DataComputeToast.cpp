@@ -31,6 +31,10 @@ Node* DataCompute::showTipInfo(std::string_view text) {
   constexpr float STAY_SECONDS = 0.8f;
   constexpr float FAINT = 100;
   constexpr Vec2 STRETCHED{1, 3};
+  constexpr float CENTRE_X = 640;
+  constexpr float BOTTOM_Y = 0;
+  constexpr float MIDDLE_Y = 360;
+  constexpr float TOP_Y = 720;
 
   Label* toast = Label::create(text, {.fontSize = 50,
                                       .outlineWidth = 4,
@@ -41,14 +45,15 @@ Node* DataCompute::showTipInfo(std::string_view text) {
   toast->setTag(TOAST_TAG);
   toast->setLocalZOrder(TOAST_Z);
   toast->setScale(STRETCHED.x, STRETCHED.y);
-  toast->setPosition(640, 0);
+  toast->setPosition(CENTRE_X, BOTTOM_Y);
   toast->setOpacity(FAINT);
 
   const auto glide = [](Vec2 scale, float y, float opacity) {
-    return act::spawn({act::scaleTo(GLIDE_SECONDS, scale), act::moveTo(GLIDE_SECONDS, {640, y}),
+    return act::spawn({act::scaleTo(GLIDE_SECONDS, scale),
+                       act::moveTo(GLIDE_SECONDS, {CENTRE_X, y}),
                        act::fadeTo(GLIDE_SECONDS, opacity)});
   };
-  toast->runAction(act::sequence({glide({1, 1}, 360, 255), act::delay(STAY_SECONDS),
-                                  glide(STRETCHED, 720, FAINT), act::removeSelf()}));
+  toast->runAction(act::sequence({glide({1, 1}, MIDDLE_Y, 255), act::delay(STAY_SECONDS),
+                                  glide(STRETCHED, TOP_Y, FAINT), act::removeSelf()}));
   return toast;
 }

@@ -15,6 +15,17 @@ constexpr int Z_GLOW = 100;
 constexpr float DRIFT_SPEED = 500;
 constexpr float BOB_HEIGHT = 50;
 
+// Where a reward that is thrown out without a target comes to hover, and how fast it gets there.
+constexpr Vec2 LANDING_CORNER{1180, 200};
+constexpr int LANDING_WIDTH = 200;
+constexpr int LANDING_HEIGHT = 320;
+constexpr float LEAST_PACE = 1500;
+constexpr float PACE_SPREAD = 300;
+
+// One with a target sets out at one to three times its distance from it a second.
+constexpr float LEAST_PACE_PER_PX = 1;
+constexpr float PACE_PER_PX_SPREAD = 2;
+
 struct CoinCargo {
   MyCoin::Kind kind;
   float glowScale;
@@ -38,16 +49,16 @@ FlyItem* FlyItem::create(int kind, Vec2 from, Vec2 to) {
 
 bool FlyItem::init(int kind, Vec2 from) {
   if (!launch(kind, from)) return false;
-  const float pace = 1500 + 300 * randomFloat();
-  const float x = 1180 + randomInt(200);
-  const float y = 200 + randomInt(320);
+  const float pace = LEAST_PACE + PACE_SPREAD * randomFloat();
+  const float x = LANDING_CORNER.x + randomInt(LANDING_WIDTH);
+  const float y = LANDING_CORNER.y + randomInt(LANDING_HEIGHT);
   aim({x, y}, pace);
   return true;
 }
 
 bool FlyItem::init(int kind, Vec2 from, Vec2 to) {
   if (!launch(kind, from)) return false;
-  aim(to, from.distanceTo(to) * (1 + 2 * randomFloat()));
+  aim(to, from.distanceTo(to) * (LEAST_PACE_PER_PX + PACE_PER_PX_SPREAD * randomFloat()));
   return true;
 }
 

@@ -12,6 +12,10 @@ constexpr int A_TOP_BOUND = 30;
 constexpr int B_TOP_BOUND = 1;
 constexpr int B_FIRST_BOUND = 30;
 
+constexpr int LEAST_GOLD = 5000;
+constexpr int GOLD_STEP = 100;
+constexpr int MOST_GOLD_STEPS = 250;
+
 int prizeOfA(const Stock& stock, int roll) {
   const bool isTop = stock.first.empty() || (roll < A_TOP_BOUND && !stock.top.empty());
   return randomElement(isTop ? stock.top : stock.first);
@@ -49,7 +53,7 @@ int Stock::draw(Box box) const {
 }
 
 int drawGold() {
-  return 5000 + 100 * randomInt(250);
+  return LEAST_GOLD + GOLD_STEP * randomInt(MOST_GOLD_STEPS);
 }
 
 }  // namespace equipbox

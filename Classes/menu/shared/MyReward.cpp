@@ -30,6 +30,9 @@ constexpr float LOWER_ROW_Y = 175;
 constexpr Vec2 FIREWORKS_CORNER{160, 160};
 constexpr int FIREWORKS_WIDTH = 960;
 constexpr int FIREWORKS_HEIGHT = 400;
+constexpr int FIREWORKS_Z = 1000;
+constexpr float LEAST_FIREWORKS_DELAY = 0.6f;
+constexpr float FIREWORKS_DELAY_SPREAD = 0.4f;
 
 // The bottom left corner of a frame in a centred row.
 Vec2 placeInRow(int index, int length, float y) {
@@ -70,8 +73,8 @@ void MyReward::update(float dt) {
   burst->setPositionX(FIREWORKS_CORNER.x + randomInt(FIREWORKS_WIDTH));
   burst->setPositionY(FIREWORKS_CORNER.y + randomInt(FIREWORKS_HEIGHT));
   burst->removeWhenDone();
-  addChild(burst, 1000, "effect");
-  _fireworksDelay = 0.6f + 0.4f * randomFloat();
+  addChild(burst, FIREWORKS_Z, "effect");
+  _fireworksDelay = LEAST_FIREWORKS_DELAY + FIREWORKS_DELAY_SPREAD * randomFloat();
 }
 
 void MyReward::addReward(std::string_view text, Node* icon, bool topGrade, bool clear) {

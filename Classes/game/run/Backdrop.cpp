@@ -40,6 +40,11 @@ void Backdrop::setBackground(bgList set) {
   if (set == BG_NONE) return;
 
   const BackdropSet& content = backdropSet(set);
+  addPictures(content);
+  if (SaveData::_isHighQuality) addWeather(content);
+}
+
+void Backdrop::addPictures(const BackdropSet& content) {
   const std::array layers{addLayer("background", z::FAR_BACKDROP),
                           addLayer("middleground", z::MIDDLE_BACKDROP),
                           addLayer("frondGround", z::FRONT_BACKDROP)};
@@ -52,8 +57,9 @@ void Backdrop::setBackground(bgList set) {
     const int earlier = row.layer == BackdropRow::FRONT ? 0 : int(_pictures.size());
     addRow(*layers[row.layer], row, FIRST_TAG + earlier);
   }
+}
 
-  if (!SaveData::_isHighQuality) return;
+void Backdrop::addWeather(const BackdropSet& content) {
   Node* weather = addLayer("groundeffect", z::WEATHER);
   if (_rules.hasWeather && !content.weather.empty()) {
     weather->addChild(engine::ParticleSystem::create(content.weather));

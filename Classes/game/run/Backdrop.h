@@ -31,6 +31,8 @@ class Backdrop {
     const BackdropRow* row;
   };
 
+  void addPictures(const BackdropSet& content);
+  void addWeather(const BackdropSet& content);
   engine::Node* addLayer(std::string_view name, int zOrder);
   void addRow(engine::Node& layer, const BackdropRow& row, int firstTag);
 

@@ -41,10 +41,7 @@ void MyHero::run(float dt, const std::function<void()>& onStep) {
   keepAnimationGoing();
   runTime += dt;
   slideHome(dt);
-  if (hurtTime >= 0) {
-    hurtTime -= dt;
-    blink();
-  }
+  wearOffImmunity(dt);
   if (dragon->isVisible()) return flyAsDragon(dt);
   leaveTrail(dt);
   if (accelerated || disappeared) return;
@@ -52,11 +49,19 @@ void MyHero::run(float dt, const std::function<void()>& onStep) {
   serveJumpRequest();
   if (followSpringboardArc(dt)) return;
   ropeAnchor ? swing() : fall(dt);
+  takeStep(onStep);
+}
 
-  if (onGround && runTime > nextStepTime) {
-    nextStepTime += STEP_SECONDS;
-    if (onStep) onStep();
-  }
+void MyHero::wearOffImmunity(float dt) {
+  if (hurtTime < 0) return;
+  hurtTime -= dt;
+  blink();
+}
+
+void MyHero::takeStep(const std::function<void()>& onStep) {
+  if (!onGround || runTime <= nextStepTime) return;
+  nextStepTime += STEP_SECONDS;
+  if (onStep) onStep();
 }
 
 void MyHero::slideHome(float dt) {

@@ -107,12 +107,14 @@ class MyHero : public vq::VqNode {
  private:
   // MyHero.cpp
   void slideHome(float dt);
+  void wearOffImmunity(float dt);
   void flyAsDragon(float dt);
   void serveJumpRequest();
   void jump(float speed, AnimationName animation, int ordinal);
   bool followSpringboardArc(float dt);
   void swing();
   void fall(float dt);
+  void takeStep(const std::function<void()>& onStep);
   void endSprint();
 
   // MyHeroLooks.cpp

@@ -63,21 +63,27 @@ void MyMainMenu::reinit(int menuType, std::function<void()> callback) {
   removeChildrenByName(HELP_OVERLAY);
   _shownTime = 0;
   request(Transition::None);
+  closePanels();
+  resetHub();
+  choosePreset(menuType);
+  offerHelp();
+  scheduleUpdate();
+}
 
+void MyMainMenu::closePanels() {
   _nickname.hide();
   _leaderboard.hide();
   _rewards.hide();
   _readyPanel.hide();
   _startAnimation.removeHeart();
   _modes.reset();
+}
+
+void MyMainMenu::resetHub() {
   _hub.fadeToolbars(1);
   _hub.raiseStartButton(0);
   reloadReceiveIcon(_hub.ui);
   floatHero(_hub.ui);
-
-  choosePreset(menuType);
-  offerHelp();
-  scheduleUpdate();
 }
 
 void MyMainMenu::update(float dt) {

@@ -39,6 +39,9 @@ class MyMainMenu : public vq::VqScene {
   std::function<void()> handBack();
   void openOverlay(gamemenu::MenuType type);
 
+  // What an earlier visit left open or moved.
+  void closePanels();
+  void resetHub();
   void choosePreset(int menuType);
   void chooseMode(e_gameMode mode);
   void offerHelp();

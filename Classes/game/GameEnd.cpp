@@ -1,10 +1,9 @@
 #include "game/GameEnd.h"
 
+#include "core/Fireworks.h"
 #include "core/bindButton.h"
 #include "data/Numbers.h"
-#include "data/Random.h"
 #include "data/SaveData.h"
-#include "engine/anim/ParticleSystem.h"
 #include "game/ModeMenu.h"
 
 using namespace engine;
@@ -164,20 +163,8 @@ void GameEnd::finalParameters() {
 // The last step's clock runs on as the countdown to the next firework, so the first one waits as
 // long as that step lasted. `update` adds each frame's time once, and this takes it away twice.
 void GameEnd::letOffFireworks(float dt) {
-  if (_stateTime < 0) {
-    const float x = 160 + randomInt(960);
-    const float y = 160 + randomInt(400);
-    addFireworks({x, y});
-    _stateTime = 0.6f + 0.4f * randomFloat();
-  }
+  if (_stateTime < 0) _stateTime = fireworks::letOff(*this);
   _stateTime -= 2 * dt;
-}
-
-void GameEnd::addFireworks(Vec2 position) {
-  ParticleSystem* burst = ParticleSystem::create("effect/fireworks.plist");
-  burst->setPosition(position);
-  burst->removeWhenDone();
-  addChild(burst, Z_ABOVE_LAYOUT, "effect");
 }
 
 void GameEnd::initShowRankUp() {

@@ -1,5 +1,6 @@
 #include "core/ButtonStar.h"
 #include "core/DayRollover.h"
+#include "core/Fireworks.h"
 #include "core/MyKTPlay.h"
 #include "core/eff.h"
 #include "core/vq.h"
@@ -101,6 +102,24 @@ TEST_F(FrameworkTest, SparklesCircleTheirButton) {
   };
   EXPECT_THAT(boundsOfLaps(eff::setReceiveButtonEffectA), near({10, 8, 90, 40}));
   EXPECT_THAT(boundsOfLaps(eff::setReceiveButtonEffectB), near({0, 10, 100, 40}));
+}
+
+TEST_F(FrameworkTest, FireworksBurstOverTheMiddleOfTheScreenAtShortIntervals) {
+  Rect places{{160, 160}, {}};
+  for (int burst = 0; burst < 200; ++burst) {
+    const float delay = fireworks::letOff(*scene);
+    EXPECT_GE(delay, 0.6f);
+    EXPECT_LE(delay, 1.0f);
+    places = places.including(scene->getChildren().back()->getPosition());
+  }
+  EXPECT_EQ(scene->getChildren().size(), 200u);
+  EXPECT_EQ(scene->getChildren().back()->getName(), "effect");
+  EXPECT_EQ(places.minX(), 160);
+  EXPECT_EQ(places.minY(), 160);
+  EXPECT_LE(places.maxX(), 1120);
+  EXPECT_LE(places.maxY(), 560);
+  EXPECT_GT(places.maxX(), 1000);
+  EXPECT_GT(places.maxY(), 500);
 }
 
 TEST_F(FrameworkTest, ANewDayResetsTheDailyStateOnce) {

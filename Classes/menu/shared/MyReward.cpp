@@ -1,9 +1,8 @@
 #include "menu/shared/MyReward.h"
 
+#include "core/Fireworks.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
-#include "data/Random.h"
-#include "engine/anim/ParticleSystem.h"
 #include "menu/shared/Nodes.h"
 #include "menu/shared/PrizeFrame.h"
 
@@ -26,13 +25,6 @@ constexpr int UPPER_ROW_LENGTH = 3;
 constexpr float SINGLE_ROW_Y = 270;
 constexpr float UPPER_ROW_Y = 356;
 constexpr float LOWER_ROW_Y = 175;
-
-constexpr Vec2 FIREWORKS_CORNER{160, 160};
-constexpr int FIREWORKS_WIDTH = 960;
-constexpr int FIREWORKS_HEIGHT = 400;
-constexpr int FIREWORKS_Z = 1000;
-constexpr float LEAST_FIREWORKS_DELAY = 0.6f;
-constexpr float FIREWORKS_DELAY_SPREAD = 0.4f;
 
 // The bottom left corner of a frame in a centred row.
 Vec2 placeInRow(int index, int length, float y) {
@@ -68,13 +60,7 @@ void MyReward::reinit(int menuType, std::function<void()> callback) {
 
 void MyReward::update(float dt) {
   _fireworksDelay -= dt;
-  if (_fireworksDelay >= 0) return;
-  ParticleSystem* burst = ParticleSystem::create("effect/fireworks.plist");
-  burst->setPositionX(FIREWORKS_CORNER.x + randomInt(FIREWORKS_WIDTH));
-  burst->setPositionY(FIREWORKS_CORNER.y + randomInt(FIREWORKS_HEIGHT));
-  burst->removeWhenDone();
-  addChild(burst, FIREWORKS_Z, "effect");
-  _fireworksDelay = LEAST_FIREWORKS_DELAY + FIREWORKS_DELAY_SPREAD * randomFloat();
+  if (_fireworksDelay < 0) _fireworksDelay = fireworks::letOff(*this);
 }
 
 void MyReward::addReward(std::string_view text, Node* icon, bool topGrade, bool clear) {

@@ -48,6 +48,22 @@ store::Opening openSave(const fs::path& folder, const engine::Logger& hostLog) {
   return opening;
 }
 
+struct Options {
+  std::string saveFolder;
+  bool isVerbose = false;
+};
+
+void describeOptions(CLI::App& app, const Program& program, Options& options) {
+  app.set_version_flag("--version", fmt::format("{} {}", program.name, GAME_VERSION));
+  app.add_option("--save", options.saveFolder,
+                 "Keep the save here, not in $XDG_DATA_HOME/" + program.name)
+      ->type_name("DIR");
+  app.add_flag("--verbose", options.isVerbose, "Print debug log lines");
+  app.footer(
+      "Backspace closes a panel. Escape goes back, and on the main menu asks to exit.\n"
+      "F11 or Alt+Enter switches full screen on and off.");
+}
+
 void play(const Program& program, const fs::path& saveFolder) {
   requireAssets();
   const store::Opening save = openSave(saveFolder, {program.name});
@@ -63,24 +79,16 @@ void play(const Program& program, const fs::path& saveFolder) {
 }  // namespace
 
 int run(const Program& program, int argc, char** argv) {
-  std::string saveFolder;
-  bool isVerbose = false;
-
-  CLI::App options(program.description, program.name);
-  options.set_version_flag("--version", fmt::format("{} {}", program.name, GAME_VERSION));
-  options
-      .add_option("--save", saveFolder, "Keep the save here, not in $XDG_DATA_HOME/" + program.name)
-      ->type_name("DIR");
-  options.add_flag("--verbose", isVerbose, "Print debug log lines");
-  options.footer(
-      "Backspace closes a panel. Escape goes back, and on the main menu asks to exit.\n"
-      "F11 or Alt+Enter switches full screen on and off.");
-  CLI11_PARSE(options, argc, argv);
-  engine::setVerboseLog(isVerbose);
+  CLI::App app(program.description, program.name);
+  Options options;
+  describeOptions(app, program, options);
+  CLI11_PARSE(app, argc, argv);
+  engine::setVerboseLog(options.isVerbose);
 
   int status = EXIT_SUCCESS;
   try {
-    play(program, saveFolder.empty() ? defaultSaveFolder(program.name) : fs::path(saveFolder));
+    const std::string& folder = options.saveFolder;
+    play(program, folder.empty() ? defaultSaveFolder(program.name) : fs::path(folder));
   } catch (const std::runtime_error& error) {
     engine::Logger{program.name}.error("{}", error.what());
     status = EXIT_FAILURE;

@@ -41,6 +41,7 @@ constexpr int TAG_TALLIES = 14657;
 constexpr int TAG_RANK_UP = 15476;
 
 constexpr Vec2 SLOT_CENTRE{35, 35};
+constexpr float PIECE_SCALE = 0.5f;
 
 // A row of the rank-up panel: its tags, and the heights between which it slides.
 struct RankRow {
@@ -157,7 +158,7 @@ void ResultView::showPieces(const EndParameters& params) const {
     if (!frame) continue;
     Sprite* chip = Sprite::createWithSpriteFrameName(*frame);
     chip->setPosition(SLOT_CENTRE);
-    chip->setScale(0.5f);
+    chip->setScale(PIECE_SCALE);
     _ui.get(fmt::format("Panel_10_{}", slot))->addChild(chip);
   }
 }

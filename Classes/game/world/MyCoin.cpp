@@ -47,11 +47,18 @@ constexpr auto columnOf(T KindRow::*field) {
   return column;
 }
 
-// Chances are in percent.
+// Chances are in percent, and a roll runs from 0 to 99.
+constexpr int HIGHEST_ROLL = 99;
 constexpr int BASE_PIECE_CHANCE = 5;
 constexpr int FIRST_PIECE_CHANCE_STEP = 3;
 constexpr int PIECES_PER_RUN = 5;
 constexpr std::array TICKET_CHANCE{5, 3, 1};  // by the tickets found today
+
+// How often a piece draw picks a character that lacks pieces, by the character's grade.
+constexpr int TOP_GRADE_WEIGHT = 1;
+constexpr int FIRST_GRADE_WEIGHT = 3;
+constexpr int SECOND_GRADE_WEIGHT = 10;
+constexpr int THIRD_GRADE_WEIGHT = 15;
 
 int pieceChance = 0;
 int pieceChanceStep = 0;
@@ -59,7 +66,7 @@ int piecesSpawned = 0;
 std::vector<Handle<MyCoin>> coinPool;
 
 bool rolls(int percent) {
-  return randomInt(99) < percent;
+  return randomInt(HIGHEST_ROLL) < percent;
 }
 
 // The heroes or the pets, as a piece draw sees them.
@@ -72,9 +79,9 @@ struct Roster {
 
   int weightOf(int i) const {
     if (levelOf(i) > NOT_OWNED || piecesOf(i) >= piecesNeeded[i]) return 0;
-    if (grades[i] == GRADE_TOP) return 1;
-    if (grades[i] == GRADE_FIRST) return 3;
-    return grades[i] == GRADE_SECOND ? 10 : 15;
+    if (grades[i] == GRADE_TOP) return TOP_GRADE_WEIGHT;
+    if (grades[i] == GRADE_FIRST) return FIRST_GRADE_WEIGHT;
+    return grades[i] == GRADE_SECOND ? SECOND_GRADE_WEIGHT : THIRD_GRADE_WEIGHT;
   }
 
   int pick() const {

@@ -23,6 +23,9 @@ constexpr Vec2 DRIFT{50, 50};
 constexpr float LIFETIME = 0.85f;
 constexpr float FADE_SECONDS = 0.15f;
 
+constexpr float FOUND_PICTURE_X = -60;  // left of the count
+constexpr float FOUND_PICTURE_SCALE = 0.5f;
+
 std::vector<Handle<ShowNumber>> pool;
 
 // Rounded to a few places, because a float such as 20.2 has no exact last digit to stop at.
@@ -37,8 +40,8 @@ Node* createFind(std::string_view frame) {
   const ui::Layout layout = ui::Layout::load("number/shownumber_4.json");
   layout.setText(TAG_AMOUNT, 1);
   Sprite* picture = createItemSprite(frame);
-  picture->setPositionX(-60);
-  picture->setScale(0.5f);
+  picture->setPositionX(FOUND_PICTURE_X);
+  picture->setScale(FOUND_PICTURE_SCALE);
   layout.root()->addChild(picture);
   return layout.root();
 }

@@ -5,6 +5,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float LIGHT_SCALE = 4;
+constexpr float LIGHT_TURN_SECONDS = 4;
+constexpr float LIGHT_TURN_DEGREES = 720;
+
+}  // namespace
+
 Sprite* newScaledSprite(std::string_view frame, float scale) {
   Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
   sprite->setScale(scale);
@@ -12,10 +20,10 @@ Sprite* newScaledSprite(std::string_view frame, float scale) {
 }
 
 Sprite* newTurningLight(Vec2 place) {
-  Sprite* light = newScaledSprite("ring_star_02.png", 4);
+  Sprite* light = newScaledSprite("ring_star_02.png", LIGHT_SCALE);
   light->setPosition(place);
   light->setBlend(Blend::Additive);
-  light->runAction(act::repeatForever(act::rotateBy(4, 720)));
+  light->runAction(act::repeatForever(act::rotateBy(LIGHT_TURN_SECONDS, LIGHT_TURN_DEGREES)));
   return light;
 }
 

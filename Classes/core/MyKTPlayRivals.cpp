@@ -52,10 +52,12 @@ float partOf(float factor, float share) {
 
 float shapedWeight(const Odds& odds, int index, int64_t score, int rank) {
   constexpr float LOW = 50000, MIDDLE = 200000, HIGH = 500000;
+  constexpr float RANKS_THAT_COUNT = 10;
   const auto byScore = [&](float from, float to) {
     return partOf(odds.scoreFactors[index], std::clamp((score - from) / (to - from), 0.0f, 1.0f));
   };
-  const float byRank = partOf(odds.rankFactors[index], (11.0f - rank) / 10);
+  const float byRank =
+      partOf(odds.rankFactors[index], (RANKS_THAT_COUNT + 1 - rank) / RANKS_THAT_COUNT);
   return odds.weights[index] * byScore(LOW, MIDDLE) * byScore(MIDDLE, HIGH) * byRank;
 }
 

@@ -112,9 +112,15 @@ bool DataCompute::spend(Price price, bool showTip, const std::function<void()>& 
 }
 
 Price getLvCost(int level) {
+  constexpr int BASE_GOLD = 500;
+  constexpr int GOLD_PER_LEVEL = 100;
   constexpr int FIRST_DIAMOND_LEVEL = 29;
-  if (level < FIRST_DIAMOND_LEVEL) return Price::gold(100 * level + 500);
-  return Price::diamonds((level - FIRST_DIAMOND_LEVEL) / 5 * 10 + 50);
+  constexpr int FIRST_DIAMONDS = 50;
+  constexpr int LEVELS_PER_DIAMOND_STEP = 5;
+  constexpr int DIAMONDS_PER_STEP = 10;
+  if (level < FIRST_DIAMOND_LEVEL) return Price::gold(GOLD_PER_LEVEL * level + BASE_GOLD);
+  const int steps = (level - FIRST_DIAMOND_LEVEL) / LEVELS_PER_DIAMOND_STEP;
+  return Price::diamonds(steps * DIAMONDS_PER_STEP + FIRST_DIAMONDS);
 }
 
 Price DataCompute::getHeroCost(int hero, int level) {

@@ -11,13 +11,14 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view LOGO = "bg";
+constexpr engine::Vec2 WHITE_STRETCH{80, 45};  // the picture to the whole screen
 
 bool layoutPending = true;
 
 Node* addLogoOnWhite(Scene& scene) {
   Sprite* white = Sprite::create("publish/white.png");
   white->setPosition(scene.getContentSize().centre());
-  white->setScale(80, 45);
+  white->setScale(WHITE_STRETCH.x, WHITE_STRETCH.y);
   scene.addChild(white, 0);
 
   Sprite* logo = Sprite::create("tesra_sdk_tesra_logo.png");

@@ -12,11 +12,13 @@ using namespace equiplayout;
 namespace {
 
 constexpr const char* SLOT_HINT = "effect";
+constexpr float SLOT_HINT_SCALE = 1.5f;
+constexpr engine::Vec2 SLOT_HINT_PLACE{54, 59};
 
 Node* newSlotHint() {
   Armature* hint = Armature::load("ui/Animation_quest.ExportJson", "jiesuo");
-  hint->setScale(1.5f);
-  hint->setPosition(54, 59);
+  hint->setScale(SLOT_HINT_SCALE);
+  hint->setPosition(SLOT_HINT_PLACE);
   return hint;
 }
 

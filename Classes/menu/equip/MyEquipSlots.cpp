@@ -13,6 +13,7 @@ using namespace equiplayout;
 namespace {
 
 constexpr const char* PICK_MARK = "replaceFrame";
+constexpr int PICK_MARK_Z = 5;
 constexpr float PULSE_SECONDS = 0.3f;
 constexpr float PULSE_SCALE = 1.3f;
 
@@ -82,5 +83,5 @@ void MyEquip::pickReplaceSlot(int slot) {
   mark->setPosition(EquipTile::SIZE / 2, EquipTile::SIZE / 2);
   mark->setScale(PULSE_SCALE);
   mark->runAction(act::scaleTo(PULSE_SECONDS, 1));
-  _ui.get(REPLACE_FRAMES[slot])->addChild(mark, 5, PICK_MARK);
+  _ui.get(REPLACE_FRAMES[slot])->addChild(mark, PICK_MARK_Z, PICK_MARK);
 }

@@ -194,6 +194,21 @@ TEST_F(ResultTest, TheFirstFireworkWaitsAsLongAsTheLastStepTook) {
   EXPECT_NE(director.getRunningScene()->getChildByName("effect"), nullptr);
 }
 
+TEST_F(ResultTest, TheRunsKeysLeaveItAloneAndEnterGoesOn) {
+  finish({.distance = 100, .playTime = 30}, MODE_EXTREME);
+  for (const char* key : {"Space", "Up", "Shift", "Z", "Space", "Up"}) {
+    input.keyDown(key);
+    input.keyUp(key);
+    stepFrames(1);
+  }
+  stepSeconds(6);
+  EXPECT_THAT(opened, IsEmpty());
+
+  input.keyDown("Enter");
+  input.keyUp("Enter");
+  EXPECT_THAT(opened, ElementsAre(gamemenu::MENU_MAIN_READY_EXTREME));
+}
+
 TEST_F(ResultTest, TheFinalTallyShowsPiecesOffersTheDrawAndKeepsFewFireworks) {
   SaveData::setIsHelp_04(false);
   finish({.ticket = 1, .pieces = {102, 103, 205}});

@@ -189,11 +189,13 @@ void GameUI::startDefend() {
 
 void GameUI::rockEff() {
   if (std::exchange(_isRocking, true)) return;
+  constexpr float JOLT_SECONDS = 0.1f;
+  constexpr float JOLT = 5;
   const auto jolt = [home = getPosition()](float x, float y) {
-    return act::moveTo(0.1f, home + Vec2{x, y});
+    return act::moveTo(JOLT_SECONDS, home + Vec2{x, y});
   };
-  runAction(act::sequence({jolt(-5, 5), jolt(5, -5), jolt(5, 5), jolt(-5, -5), jolt(0, 0),
-                           act::call([this] { rockEnd(); })}));
+  runAction(act::sequence({jolt(-JOLT, JOLT), jolt(JOLT, -JOLT), jolt(JOLT, JOLT),
+                           jolt(-JOLT, -JOLT), jolt(0, 0), act::call([this] { rockEnd(); })}));
 }
 
 // --- Input ---

@@ -40,29 +40,43 @@ Pieces addBoom(int count) {
 }
 
 Pieces addBoom1() {
+  constexpr float SPREAD = 600;
+  constexpr float LIFT = 900;
   Pieces pieces;
-  for (const float sideways : {-600, 0, 600}) {
-    pieces.push_back(dropped(ABOVE_THE_MIDDLE, {sideways, 900}));
+  for (const float sideways : {-SPREAD, 0.0f, SPREAD}) {
+    pieces.push_back(dropped(ABOVE_THE_MIDDLE, {sideways, LIFT}));
   }
   return pieces;
 }
 
 Pieces addCircle() {
+  constexpr int PIECES_EACH_SIDE = 3;
+  constexpr float SPREAD_STEP = 200;
+  constexpr float LIFT = 900;
+  constexpr float LIFT_STEP = 100;
   Pieces pieces;
-  for (int fromMiddle = -3; fromMiddle <= 3; ++fromMiddle) {
-    const Vec2 speed{200.0f * fromMiddle, 900.0f - 100 * std::abs(fromMiddle)};
+  for (int fromMiddle = -PIECES_EACH_SIDE; fromMiddle <= PIECES_EACH_SIDE; ++fromMiddle) {
+    const Vec2 speed{SPREAD_STEP * fromMiddle, LIFT - LIFT_STEP * std::abs(fromMiddle)};
     pieces.push_back(dropped(ABOVE_THE_MIDDLE, speed));
   }
   return pieces;
 }
 
+// A line above the screen that slopes as one of its diagonals does.
 Pieces addLine() {
+  constexpr int LOWEST = 720;
+  constexpr int HIGHEST = 1280;
+  constexpr int HEIGHT_STEP = 80;
+  constexpr int LEFT_X = 100;
+  constexpr float FALL_SPEED = 600;
+  constexpr int SCREEN_WIDTH = static_cast<int>(SCREEN.width);
+  constexpr int SCREEN_HEIGHT = static_cast<int>(SCREEN.height);
   const bool fallsToTheRight = randomRange(0, 2) == 1;
   Pieces pieces;
-  for (int height = 720; height <= 1280; height += 80) {
-    const int x = 16 * (height - 720) / 9 + 100;
-    const int y = fallsToTheRight ? 2560 - height : height;
-    pieces.push_back(dropped({static_cast<float>(x), static_cast<float>(y)}, {0, 600}));
+  for (int height = LOWEST; height <= HIGHEST; height += HEIGHT_STEP) {
+    const int x = SCREEN_WIDTH * (height - LOWEST) / SCREEN_HEIGHT + LEFT_X;
+    const int y = fallsToTheRight ? 2 * HIGHEST - height : height;
+    pieces.push_back(dropped({static_cast<float>(x), static_cast<float>(y)}, {0, FALL_SPEED}));
   }
   return pieces;
 }

@@ -22,6 +22,19 @@ constexpr float MAGNET_REACH = 500;
 constexpr float MAGNET_STEP = 25;  // a frame
 constexpr float TAIL_OVERLAP = 50;
 
+// A falling piece starts in one of the columns 1 to 24.
+constexpr float COLUMN_WIDTH = 50;
+constexpr int FIRST_COLUMN = 1;
+constexpr int COLUMN_END = 25;
+
+// A thrown piece rises from below the screen and grows as it flies.
+constexpr Vec2 THROW_START{0, -100};
+constexpr Vec2 THROW_SPEED{500, -2000};
+constexpr float THROW_GRAVITY = 3000;
+constexpr float THROW_START_SCALE = 0.1f;
+constexpr float SIDEWAYS_STEP = 10;
+constexpr float THROW_X_STEP = 100;
+
 // Out of 20: one point ten times, five points six times, ten points twice, a magnet and a bomb.
 Gold::Type randomType() {
   const int roll = randomRange(0, 20);
@@ -38,7 +51,7 @@ Gold* Gold::create(float delay) {
   if (isThrown) type = randomRange(0, 2) == 0 ? ONE_POINT : BOMB;
 
   Gold* piece = make<Gold>(type);
-  piece->pos = {50.0f * randomRange(1, 25), START_HEIGHT};
+  piece->pos = {COLUMN_WIDTH * randomRange(FIRST_COLUMN, COLUMN_END), START_HEIGHT};
   if (isThrown) {
     piece->_delay = delay;
     piece->_isRunAuto = true;
@@ -63,15 +76,15 @@ int Gold::value() const {
 }
 
 void Gold::initRunAuto() {
-  pos = {0, -100};
-  speed = {500, -2000};
-  accel.y = 3000;
-  _goldScale = 0.1f;
+  pos = THROW_START;
+  speed = THROW_SPEED;
+  accel.y = THROW_GRAVITY;
+  _goldScale = THROW_START_SCALE;
 }
 
 void Gold::throwFromTheSide() {
-  const float sideways = 10.0f * randomRange(2, 40);
-  const float x = 100.0f * randomRange(0, 12);
+  const float sideways = SIDEWAYS_STEP * randomRange(2, 40);
+  const float x = THROW_X_STEP * randomRange(0, 12);
   _isRunAuto = true;
   initRunAuto();
   speed.x = x > SCREEN_CENTRE.x ? -sideways : sideways;

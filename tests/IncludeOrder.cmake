@@ -6,6 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # Classes/ is itself a folder of includes, so the game's includes start with its subfolders.
 set(shared "engine/|data/|core/")
 set(game "${shared}|menu/|game/|[A-Za-z]+\\.h")
+set(host "host/[A-Za-z]+\\.h")
 set(rules
   engine/base/         "engine/base/"
   engine/gfx/          "engine/(base|gfx)/"
@@ -25,9 +26,9 @@ set(rules
   Classes/legacy/      "engine/|legacy/|EffSprite/"
   Classes/EffSprite/   "engine/|legacy/|EffSprite/"
   Classes/             "${game}"
-  host/gold-catcher/   "engine/|host/|legacy/|EffSprite/"
-  host/ninja-runner/   "${game}|host/"
-  host/                "engine/|host/[A-Za-z]+\\.h"
+  host/gold-catcher/   "engine/|${host}|legacy/|EffSprite/|host/gold-catcher/"
+  host/ninja-runner/   "${game}|${host}|host/ninja-runner/"
+  host/                "engine/|${host}"
   tools/drive/         "${game}|host/|tools/drive/"
   tools/stress/        "${game}|host/|tools/drive/|tools/stress/|EffSprite/"  # also damages the template
   tools/               "${game}|host/|tools/drive/|tools/@/")

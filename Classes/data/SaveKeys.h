@@ -8,7 +8,7 @@
 
 // clang-format off
 
-// Families: `RANGE_1_4(KEY, int, a_0, A_0, 0)` stands for the keys a_01 to a_04.
+// Families: `SAVE_RANGE_1_4(KEY, int, a_0, A_0, 0)` stands for the keys a_01 to a_04.
 #define SAVE_ONE(KEY, type, key, Key, digit, fresh) KEY(type, key##digit, Key##digit, fresh)
 #define SAVE_RANGE_1_2(KEY, type, key, Key, fresh) \
   SAVE_ONE(KEY, type, key, Key, 1, fresh) SAVE_ONE(KEY, type, key, Key, 2, fresh)

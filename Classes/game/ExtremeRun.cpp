@@ -11,8 +11,11 @@ namespace {
 constexpr int CLOCK_BAR = 22199;
 constexpr int CLOCK_MINUTES = 22202;
 constexpr int CLOCK_SECONDS = 22204;
+constexpr int FEVER_GAUGE_TRACK = 14728;
+constexpr int FEVER_GAUGE_MEDAL = 14732;
 constexpr std::initializer_list<int> FEVER_GAUGE{hud::CLASSIC_LAYOUT.gaugePanel,
-                                                 hud::CLASSIC_LAYOUT.gaugeBar, 14728, 14732};
+                                                 hud::CLASSIC_LAYOUT.gaugeBar, FEVER_GAUGE_TRACK,
+                                                 FEVER_GAUGE_MEDAL};
 
 constexpr float BASE_SECONDS = 180;
 constexpr float POINTS_PER_PX = 0.2f;

@@ -63,17 +63,22 @@ void RunScene::removePauseMenu() {
 
 void RunScene::beginFrame(float dt) {
   _frameStartMillis = getNowMillis();
-  if (std::exchange(_firstFrame, false)) {
-    sound::playBGM(randomFloat() > 0.5f ? sound::BGM_GAME_01 : sound::BGM_GAME_02);
-  }
+  if (std::exchange(_firstFrame, false)) startMusic();
   sound::playSE(_world.powerUps.takeHeldSound());
-  if (!_stage.startShown && _stage.playTime > START_BANNER_AFTER) {
-    _stage.startShown = true;
-    _stage.effects.showBanner(START);
-  }
+  showStartBanner();
   _stage.playTime += dt;
   if (_pet) _pet->run(dt);
   _world.moves.rememberHero();
+}
+
+void RunScene::startMusic() {
+  sound::playBGM(randomFloat() > 0.5f ? sound::BGM_GAME_01 : sound::BGM_GAME_02);
+}
+
+void RunScene::showStartBanner() {
+  if (_stage.startShown || _stage.playTime <= START_BANNER_AFTER) return;
+  _stage.startShown = true;
+  _stage.effects.showBanner(START);
 }
 
 void RunScene::serveInput() {

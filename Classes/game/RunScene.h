@@ -88,6 +88,8 @@ class RunScene : public engine::Scene, public Pausable {
  private:
   void onPauseButton();
   void addPauseMenu();
+  void startMusic();
+  void showStartBanner();
 
   engine::Handle<MyPause> _pauseMenu;
   MyPet* _pet = nullptr;

@@ -1,9 +1,9 @@
 #include "game/MyPause.h"
 
 #include "core/Pausing.h"
+#include "core/SoundSwitch.h"
 #include "core/bindButton.h"
 #include "core/sound.h"
-#include "data/SaveData.h"
 #include "game/ModeMenu.h"
 #include "game/world/Placement.h"
 
@@ -13,10 +13,6 @@ namespace {
 
 constexpr int TAG_CONTINUE = 11421;
 constexpr int TAG_MENU = 11428;
-constexpr int TAG_SOUND = 1400;
-constexpr int TAG_SOUND_ON = 1406;
-constexpr int TAG_SOUND_OFF = 1404;
-constexpr int TAG_SOUND_OFF_MARK = 1401;
 constexpr int TAG_BONUS_RUN_NOTE = 16844;
 
 constexpr float IDLE = -1;
@@ -38,19 +34,16 @@ bool MyPause::init(e_gameMode gameMode) {
   addChild(_ui.root(), 0, "ui");
   bindButton(_ui.get(TAG_CONTINUE), [this] { restart(true); });
   bindButton(_ui.get(TAG_MENU), [this] { gamemenu::replaceScene(menuOfMode(mode)); });
-  bindButton(_ui.get(TAG_SOUND), [this] {
-    sound::changeSoundState();
-    showSoundState();
-  });
+  bindSoundSwitch(_ui);
   _ui.setVisible(TAG_BONUS_RUN_NOTE, mode == MODE_BONUS);
-  showSoundState();
+  showSoundSwitch(_ui);
   return true;
 }
 
 void MyPause::reinit() {
   timer = IDLE;
   _ui.root()->setVisible(true);
-  showSoundState();
+  showSoundSwitch(_ui);
   scheduleUpdate();
 }
 
@@ -70,10 +63,4 @@ void MyPause::update(float dt) {
   if (timer < 0) return;
   timer += dt;
   if (timer > COUNTDOWN_SECONDS) resumeTree(getParent());
-}
-
-void MyPause::showSoundState() {
-  _ui.setVisible(TAG_SOUND_ON, SaveData::_isBGM);
-  _ui.setVisible(TAG_SOUND_OFF, !SaveData::_isBGM);
-  _ui.setVisible(TAG_SOUND_OFF_MARK, !SaveData::_isBGM);
 }

@@ -24,7 +24,5 @@ class MyPause : public engine::Node {
   engine::Armature* countdownArmature = nullptr;
 
  private:
-  void showSoundState();
-
   engine::ui::Layout _ui;
 };

@@ -1,6 +1,7 @@
 #include "menu/MyOperation.h"
 
 #include "core/MyKTPlay.h"
+#include "core/SoundSwitch.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "data/SaveData.h"
@@ -11,11 +12,6 @@ constexpr int TAG_CLOSE = 1397;
 constexpr int TAG_TUTORIAL = 1419;
 constexpr int TAG_ABOUT = 1422;
 constexpr int TAG_NICKNAME = 41560;  // hidden while no ranking service takes names
-
-constexpr int TAG_SOUND = 1400;
-constexpr int TAG_SOUND_ON = 1406;
-constexpr int TAG_SOUND_OFF = 1404;
-constexpr int TAG_SOUND_OFF_MARK = 1401;
 
 constexpr int TAG_QUALITY = 1415;
 constexpr int TAG_QUALITY_LOW = 1418;
@@ -33,10 +29,7 @@ bool MyOperation::init() {
   bindButton(_ui.get(TAG_CLOSE), [this] { closeOverlay(); });
   bindButton(_ui.get(TAG_TUTORIAL), [this] { replayTutorial(); });
   bindButton(_ui.get(TAG_ABOUT), [this] { gamemenu::showOverlay(this, gamemenu::MENU_ABOUT); });
-  bindButton(_ui.get(TAG_SOUND), [this] {
-    sound::changeSoundState();
-    showSwitches();
-  });
+  bindSoundSwitch(_ui);
   bindButton(_ui.get(TAG_QUALITY), [this] {
     SaveData::setIsHighQuality(!SaveData::_isHighQuality);
     showSwitches();
@@ -52,9 +45,7 @@ void MyOperation::reinit(int menuType, std::function<void()> callback) {
 }
 
 void MyOperation::showSwitches() {
-  _ui.setVisible(TAG_SOUND_ON, SaveData::_isBGM);
-  _ui.setVisible(TAG_SOUND_OFF, !SaveData::_isBGM);
-  _ui.setVisible(TAG_SOUND_OFF_MARK, !SaveData::_isBGM);
+  showSoundSwitch(_ui);
   _ui.setVisible(TAG_QUALITY_LOW, !SaveData::_isHighQuality);
   _ui.setVisible(TAG_QUALITY_HIGH, SaveData::_isHighQuality);
   _ui.setVisible(TAG_QUALITY_HIGH_MARK, SaveData::_isHighQuality);

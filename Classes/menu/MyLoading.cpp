@@ -151,7 +151,8 @@ void MyLoading::loadGame() {
   for (int effect = eff::EFF_CHANGE; effect <= eff::EFF_UNMATCHED_UP; ++effect) {
     addStep([effect] { eff::getEffect(static_cast<eff::list>(effect)); });
   }
-  for (Texture* texture : factories().runTextures()) addStep([texture] { texture->preload(); });
+  _runTextures = factories().runTextures();
+  for (Texture* texture : _runTextures) addStep([texture] { texture->preload(); });
 }
 
 void MyLoading::addStep(std::function<void()> work) {
@@ -177,5 +178,7 @@ void MyLoading::createRunScene() {
 void MyLoading::leave() {
   unscheduleUpdate();
   if (_target == MENU_LOADING) return replaceScene(MENU_TITLE);
+  // Used last, they outlast this screen's own pictures when the run's first frames make room.
+  for (Texture* texture : _runTextures) texture->preload();
   Director::get().replaceScene(_runScene);
 }

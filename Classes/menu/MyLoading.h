@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/gamemenu.h"
 #include "engine/ui/Layout.h"
@@ -37,4 +38,5 @@ class MyLoading : public vq::VqScene {
   engine::ui::Layout _ui;
   std::deque<Step> _steps;
   engine::Handle<engine::Scene> _runScene;
+  std::vector<engine::Texture*> _runTextures;  // cached for the process
 };

@@ -122,7 +122,7 @@ class Atlas {
 
   void addPage() {
     if (_pages.size() == MOST_PAGES) clear();
-    _pages.emplace_back(make<Texture>(PAGE_SIDE, PAGE_SIDE));
+    _pages.emplace_back(make<Texture>(PAGE_SIDE, PAGE_SIDE, Texture::Texels::Grey));
     _shelf = {};
   }
 

@@ -14,8 +14,9 @@
 namespace engine {
 namespace {
 
-// Enough for a run and its loading screen. With less, a run has to decode sheets as it goes.
-constexpr size_t BUDGET_BYTES = 56 << 20;
+// Enough for a run and its loading screen, as RunTexturesTest shows. With less, a run would decode
+// sheets as it goes.
+constexpr size_t BUDGET_BYTES = 48 << 20;
 
 Cache<Handle<Texture>> textures;
 uint64_t uses = 0;
@@ -35,6 +36,25 @@ PixelRect withFringe(PixelRect area, const Image& image) {
   const int top = std::max(area.y - 1, 0);
   return {left, top, std::min(area.x + area.width + 1, image.width) - left,
           std::min(area.y + area.height + 1, image.height) - top};
+}
+
+// What GL is given. A grey texel keeps only red and alpha, which premultiplied white shares.
+struct GlPixels {
+  GLenum format = GL_RGBA;
+  std::vector<uint8_t> grey;
+  const uint8_t* bytes = nullptr;
+};
+
+GlPixels glPixelsOf(const Image& image, Texture::Texels texels) {
+  if (texels == Texture::Texels::Colour) return {.bytes = image.bytes.data()};
+  GlPixels pixels{.format = GL_LUMINANCE_ALPHA};
+  pixels.grey.reserve(image.bytes.size() / 2);
+  for (size_t i = 0; i < image.bytes.size(); i += Image::CHANNELS) {
+    pixels.grey.push_back(image.bytes[i]);
+    pixels.grey.push_back(image.bytes[i + Image::ALPHA]);
+  }
+  pixels.bytes = pixels.grey.data();
+  return pixels;
 }
 
 }  // namespace
@@ -98,7 +118,7 @@ Texture::Texture(std::string path, ImageHeader header) : _path(std::move(path)),
 
 Texture::Texture(Image image) : _header{image.width, image.height}, _image(std::move(image)) {}
 
-Texture::Texture(int width, int height) : _header{width, height} {}
+Texture::Texture(int width, int height, Texels texels) : _header{width, height}, _texels(texels) {}
 
 Texture::~Texture() {
   unload();
@@ -120,12 +140,17 @@ void Texture::preload() {
 
 void Texture::write(int x, int y, const Image& patch) {
   glBindTexture(GL_TEXTURE_2D, glName());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  patch.bytes.data());
+  const GlPixels pixels = glPixelsOf(patch, _texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // a grey row need not fill whole words
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, pixels.format,
+                  GL_UNSIGNED_BYTE, pixels.bytes);
 }
 
 unsigned Texture::glName() {
-  if (_uploadedTo != Renderer::generation()) upload(pixels());
+  if (_uploadedTo != Renderer::generation()) {
+    if (!_path.empty()) makeRoom(byteCount());  // before the decoded pixels take more
+    upload(pixels());
+  }
   _lastUse = ++uses;
   return _glName;
 }
@@ -172,8 +197,10 @@ void Texture::upload(const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.bytes.data());
+  const GlPixels pixels = glPixelsOf(image, _texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, pixels.format, image.width, image.height, 0, pixels.format,
+               GL_UNSIGNED_BYTE, pixels.bytes);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ namespace engine {
 // and come back when they are drawn again.
 class Texture : public Ref {
  public:
+  // What a texel holds. A grey texel is white of some opacity, in half the memory of a colour.
+  enum class Texels { Colour, Grey };
+
   // The cached texture of a picture file. A bad file logs an error and draws nothing.
   static Texture* load(std::string_view path);
 
@@ -35,7 +38,8 @@ class Texture : public Ref {
 
   Texture(std::string path, ImageHeader header);
   explicit Texture(Image image);
-  Texture(int width, int height);  // transparent, to be filled by `write`
+  Texture(int width, int height,
+          Texels texels = Texels::Colour);  // transparent, to be filled by `write`
   ~Texture() override;
 
   int width() const { return _header.width; }
@@ -43,8 +47,13 @@ class Texture : public Ref {
   float density() const { return _header.density; }
   Size size() const { return {width() / density(), height() / density()}; }
 
+  // Empty unless the pixels come from a file.
+  const std::string& path() const { return _path; }
+
   // Uploads the pixels now, if there is a renderer, so that no later frame has to wait for them.
+  // Like a drawing, it counts as a use.
   void preload();
+  bool isUploaded() const;
 
   // The rest needs a renderer, and uploads the pixels if that has not happened yet.
   void write(int x, int y, const Image& patch);  // lasts as long as the renderer
@@ -56,7 +65,6 @@ class Texture : public Ref {
  private:
   static void makeRoom(size_t bytes);
   size_t byteCount() const { return size_t{Image::CHANNELS} * width() * height(); }
-  bool isUploaded() const;
   void upload(const Image& image);
   void unload();
   Image pixels() const;
@@ -64,6 +72,7 @@ class Texture : public Ref {
   std::string _path;
   ImageHeader _header;
   Image _image;  // unless the pixels come from `_path`
+  Texels _texels = Texels::Colour;
   unsigned _glName = 0;
   int _uploadedTo = 0;  // the `Renderer::generation` that `_glName` belongs to
   uint64_t _lastUse = 0;

@@ -189,6 +189,26 @@ TEST_F(DrawingTest, TextStaysInItsBoxWithOutlineAndShadow) {
   }
 }
 
+TEST_F(DrawingTest, AGreyTextureDrawsAsTheColourOneOfTheSameWhite) {
+  constexpr int PATCH = 13;  // its rows fill no whole words
+  constexpr int TEXTURE = 16;
+  Image white(PATCH, PATCH);
+  for (int i = 0; i < PATCH * PATCH; ++i) {
+    std::fill_n(white.pixel(i % PATCH, i / PATCH), Image::CHANNELS, i * 255 / (PATCH * PATCH));
+  }
+  const auto drawIn = [&](Texture::Texels texels) {
+    const Handle<Texture> texture = make<Texture>(TEXTURE, TEXTURE, texels);
+    texture->write(2, 1, white);
+    Renderer& renderer = canvas->renderer();
+    renderer.beginFrame({SIDE, SIDE}, SIDE, SIDE);
+    renderer.drawArea(*texture, {0, 0, TEXTURE, TEXTURE}, {{}, {SIDE, SIDE}}, {.tint = RED});
+    return renderer.readPixels();
+  };
+  const Image grey = drawIn(Texture::Texels::Grey);
+  EXPECT_EQ(grey.bytes, drawIn(Texture::Texels::Colour).bytes);
+  EXPECT_GT(std::ranges::max(grey.bytes), 200);
+}
+
 TEST_F(DrawingTest, ACharacterThatNoFontHasDrawsNothing) {
   const Label* label = add(Label::create("\uE1D5\U000F0000\xff", {}), {100, 100});
   EXPECT_EQ(label->getContentSize().width, 0);

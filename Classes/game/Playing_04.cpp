@@ -1,13 +1,11 @@
 #include "game/Playing_04.h"
 
-#include "core/bindButton.h"
+#include "core/ExtremeRules.h"
 #include "data/SaveData.h"
-#include "engine/ui/LayoutLoader.h"
 
 namespace {
 
 constexpr std::string_view HELP_NAME = "help";
-constexpr int HELP_CLOSE_BUTTON = 48595;
 
 }  // namespace
 
@@ -21,13 +19,5 @@ void Playing_04::update(float dt) {
 }
 
 void Playing_04::showChallengeHelp() {
-  if (getChildByName(HELP_NAME)) return;
-  Node* help = engine::ui::loadLayout("ui/Ui_jfms.json");
-  bindButton(help->findByTag(HELP_CLOSE_BUTTON), [this] { closeChallengeHelp(); });
-  addChild(help, run::z::RULES_PANEL, HELP_NAME);
-}
-
-void Playing_04::closeChallengeHelp() {
-  SaveData::setFlag_challengeHelp(false);
-  removeChildrenByName(HELP_NAME);
+  if (!getChildByName(HELP_NAME)) addExtremeRules(*this, run::z::RULES_PANEL, HELP_NAME);
 }

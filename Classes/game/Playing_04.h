@@ -14,5 +14,4 @@ class Playing_04 : public run::ExtremeRun {
 
  private:
   void showChallengeHelp();
-  void closeChallengeHelp();
 };

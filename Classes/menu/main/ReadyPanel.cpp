@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ExtremeRules.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "data/DataCompute.h"
@@ -21,7 +22,6 @@ constexpr std::array OTHER_MODE_TAGS{17268, 17269};
 constexpr int TAG_EXTREME_CONTENT = 17263;
 constexpr int TAG_TREASURE_CONTENT = 17265;
 constexpr int TAG_OPEN_RULES = 48584;
-constexpr int TAG_CLOSE_RULES = 48595;
 
 constexpr int TAG_SCROLL = 25593;
 constexpr int TAG_SCROLL_NAME = 25594;
@@ -161,12 +161,7 @@ void ReadyPanel::offerHelp() {
 }
 
 void ReadyPanel::showExtremeRules() {
-  const auto rules = ui::Layout::load("ui/Ui_jfms.json");
-  bindButton(rules.get(TAG_CLOSE_RULES), [panel = rules.root()] {
-    SaveData::setFlag_challengeHelp(false);
-    panel->removeFromParent();
-  });
-  _hub.screen.addChild(rules.root(), RULES_Z, gamemenu::HELP_OVERLAY);
+  addExtremeRules(_hub.screen, RULES_Z, gamemenu::HELP_OVERLAY);
 }
 
 }  // namespace mainmenu

@@ -9,6 +9,7 @@
 #include "core/MyKTPlay.h"
 #include "core/Pausing.h"
 #include "core/PlayClock.h"
+#include "core/Screen.h"
 #include "core/notice.h"
 #include "core/talkdata.h"
 #include "data/DataCompute.h"
@@ -19,14 +20,12 @@ using engine::Director;
 
 namespace {
 
-constexpr engine::Size SCREEN{1280, 720};
-
 // The competition runs carry the name of the run whose rules they follow. The tutorial plays on.
 constexpr std::array<std::string_view, 3> PAUSED_SCENES = {"Playing", "Playing_02", "Playing_04"};
 
 void setUpDirector(Director& director) {
-  if (!director.getView()) director.setView({"My Game", SCREEN});
-  director.setDesignResolution(SCREEN);
+  if (!director.getView()) director.setView({"My Game", SCREEN_RECT.size});
+  director.setDesignResolution(SCREEN_RECT.size);
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60);
 }

@@ -1,11 +1,11 @@
 #include "game/MyPause.h"
 
 #include "core/Pausing.h"
+#include "core/Screen.h"
 #include "core/SoundSwitch.h"
 #include "core/bindButton.h"
 #include "core/sound.h"
 #include "game/ModeMenu.h"
-#include "game/world/Placement.h"
 
 using namespace engine;
 

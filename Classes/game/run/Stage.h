@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/Screen.h"
 #include "game/run/Backdrop.h"
 #include "game/run/ChunkChain.h"
 #include "game/run/Effects.h"
 #include "game/run/Hud.h"
 #include "game/run/RunRules.h"
 #include "game/world/MyHero.h"
-#include "game/world/Placement.h"
 
 namespace run {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/Screen.h"
 #include "data/GameLog.h"
 #include "game/world/ItemSheet.h"
-#include "game/world/Placement.h"
 
 using namespace engine;
 

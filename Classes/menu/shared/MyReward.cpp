@@ -1,6 +1,7 @@
 #include "menu/shared/MyReward.h"
 
 #include "core/Fireworks.h"
+#include "core/Screen.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
 #include "menu/shared/Nodes.h"
@@ -15,7 +16,7 @@ constexpr std::string_view FRAME = "rewardPiece";
 constexpr std::string_view PICTURE = "portrait";
 constexpr std::string_view LIGHT = "light";
 
-constexpr Vec2 CENTRE{640, 360};
+constexpr Vec2 CENTRE = SCREEN_RECT.size.centre();
 constexpr size_t POOL_SIZE = 10;
 
 constexpr float FRAME_SCALE = 1.2f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/world/Placement.h"
+
 namespace drive {
 namespace {
 

@@ -7,6 +7,16 @@ using namespace engine;
 
 namespace {
 
+constexpr int TOAST_Z = 1888;
+constexpr float GLIDE_SECONDS = 0.4f;
+constexpr float STAY_SECONDS = 0.8f;
+constexpr float FAINT = 100;
+constexpr Vec2 STRETCHED{1, 3};
+constexpr float CENTRE_X = 640;
+constexpr float BOTTOM_Y = 0;
+constexpr float MIDDLE_Y = 360;
+constexpr float TOP_Y = 720;
+
 // A dark plate under the words keeps them readable over any screen.
 constexpr std::string_view PLATE_SHEET = "ui/ui_menu.plist";
 constexpr std::string_view PLATE = "ui_pill.png";
@@ -23,37 +33,34 @@ void putOnPlate(Label& toast) {
   toast.setCascading(true);
 }
 
-}  // namespace
+Label* newToastLabel(std::string_view text) {
+  return Label::create(text, {.fontSize = 50,
+                              .outlineWidth = 4,
+                              .outlineColor = {0x2b, 0x1b, 0x3a},
+                              .shadowOffset = {2, -2},
+                              .shadowColor = BLACK.withAlpha(180)});
+}
 
-Node* DataCompute::showTipInfo(std::string_view text) {
-  constexpr int TOAST_Z = 1888;
-  constexpr float GLIDE_SECONDS = 0.4f;
-  constexpr float STAY_SECONDS = 0.8f;
-  constexpr float FAINT = 100;
-  constexpr Vec2 STRETCHED{1, 3};
-  constexpr float CENTRE_X = 640;
-  constexpr float BOTTOM_Y = 0;
-  constexpr float MIDDLE_Y = 360;
-  constexpr float TOP_Y = 720;
-
-  Label* toast = Label::create(text, {.fontSize = 50,
-                                      .outlineWidth = 4,
-                                      .outlineColor = {0x2b, 0x1b, 0x3a},
-                                      .shadowOffset = {2, -2},
-                                      .shadowColor = BLACK.withAlpha(180)});
-  putOnPlate(*toast);
-  toast->setTag(TOAST_TAG);
-  toast->setLocalZOrder(TOAST_Z);
-  toast->setScale(STRETCHED.x, STRETCHED.y);
-  toast->setPosition(CENTRE_X, BOTTOM_Y);
-  toast->setOpacity(FAINT);
-
+void glideUpAndAway(Label& toast) {
+  toast.setScale(STRETCHED.x, STRETCHED.y);
+  toast.setPosition(CENTRE_X, BOTTOM_Y);
+  toast.setOpacity(FAINT);
   const auto glide = [](Vec2 scale, float y, float opacity) {
     return act::spawn({act::scaleTo(GLIDE_SECONDS, scale),
                        act::moveTo(GLIDE_SECONDS, {CENTRE_X, y}),
                        act::fadeTo(GLIDE_SECONDS, opacity)});
   };
-  toast->runAction(act::sequence({glide({1, 1}, MIDDLE_Y, 255), act::delay(STAY_SECONDS),
-                                  glide(STRETCHED, TOP_Y, FAINT), act::removeSelf()}));
+  toast.runAction(act::sequence({glide({1, 1}, MIDDLE_Y, 255), act::delay(STAY_SECONDS),
+                                 glide(STRETCHED, TOP_Y, FAINT), act::removeSelf()}));
+}
+
+}  // namespace
+
+Node* DataCompute::showTipInfo(std::string_view text) {
+  Label* toast = newToastLabel(text);
+  putOnPlate(*toast);
+  toast->setTag(TOAST_TAG);
+  toast->setLocalZOrder(TOAST_Z);
+  glideUpAndAway(*toast);
   return toast;
 }

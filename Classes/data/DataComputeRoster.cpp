@@ -58,6 +58,24 @@ int piecesOf(const SaveFamily<int>& pieces, int index) {
 
 std::function<void(int)> topGradeListener;
 
+void countEquipMilestones(int level, int delta) {
+  constexpr int SHOWN_AS_10 = 9;
+  if (level == NOT_OWNED && delta > 0) {
+    task::setAchievementProgress(ACH_EQUIPS_OBTAINED, 1);
+    task::setGrowTaskProgress(GROW_EQUIPS_OBTAINED, 1);
+  }
+  if (level < SHOWN_AS_10 && level + delta >= SHOWN_AS_10) {
+    task::setAchievementProgress(ACH_EQUIPS_AT_LEVEL_10, 1);
+  }
+}
+
+// A new piece is unseen until the player has looked at it.
+void obtainEquip(int equip) {
+  SaveData::equipLV.set(equip, EQUIP_UNSEEN);
+  const bool isTopGrade = equip < EQUIP_COUNT && EQUIP_GRADE[equip] == GRADE_TOP;
+  if (isTopGrade && topGradeListener) topGradeListener(equip);
+}
+
 }  // namespace
 
 // --- Parameters ---
@@ -173,22 +191,10 @@ bool DataCompute::isEquipNew(int equip) {
 }
 
 void DataCompute::setEquipLv(int equip, int delta) {
-  constexpr int SHOWN_AS_10 = 9;
   if (!SaveData::equipLV.contains(equip)) return;
   const int level = getEquipLv(equip);
-  if (level == NOT_OWNED && delta > 0) {
-    task::setAchievementProgress(ACH_EQUIPS_OBTAINED, 1);
-    task::setGrowTaskProgress(GROW_EQUIPS_OBTAINED, 1);
-  }
-  if (level < SHOWN_AS_10 && level + delta >= SHOWN_AS_10) {
-    task::setAchievementProgress(ACH_EQUIPS_AT_LEVEL_10, 1);
-  }
-  if (level == NOT_OWNED && delta == 1) {
-    SaveData::equipLV.set(equip, EQUIP_UNSEEN);
-    const bool isTopGrade = equip < EQUIP_COUNT && EQUIP_GRADE[equip] == GRADE_TOP;
-    if (isTopGrade && topGradeListener) topGradeListener(equip);
-    return;
-  }
+  countEquipMilestones(level, delta);
+  if (level == NOT_OWNED && delta == 1) return obtainEquip(equip);
   if (delta != -EQUIP_UNSEEN) setEquipNotNew(equip);
   task::setTaskProgress(EVENT_EQUIP_LEVEL_UPS, delta);
   task::setGrowTaskProgress(GROW_EQUIP_LEVEL_UPS, delta);

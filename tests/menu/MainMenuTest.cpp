@@ -143,6 +143,19 @@ TEST_F(MainMenuTest, TwoPressesInOneFrameSpendOneHeart) {
   EXPECT_EQ(DataCompute::getHeartCount(), 9);
 }
 
+// Two fingers open the draw and the settings in one frame, and the settings replay the tutorial.
+// The draw stayed on the menu, but had lost its updates with it, and would never end a draw.
+TEST_F(MainMenuTest, AScreenLeftOnTheMenuWhenItWasReplacedIsGoneOnReturn) {
+  constexpr int DRAW = 29, SETTINGS = 35, REPLAY_TUTORIAL = 1419, CLOSE_DRAW = 14398;
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    for (const int button : {DRAW, SETTINGS}) ui().get(button)->onTouch(phase, touchOn(button));
+  }
+  driver.run(
+      fmt::format("tap {} \n until Playing_03 \n open 7 \n until MyMainMenu", REPLAY_TUTORIAL));
+  EXPECT_EQ(driver.query("visible subMenu"), "false");
+  driver.run(fmt::format("tap {} \n tap {} \n expect visible MyDraw == false", DRAW, CLOSE_DRAW));
+}
+
 TEST_F(MainMenuTest, TwoPressesInOneFramePayOneDailyAward) {
   SaveData::setIsAwardsReceived(false);
   driver.run("until MyDailyAwards");

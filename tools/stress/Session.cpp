@@ -37,7 +37,8 @@ bool isScreen(engine::Node* node) {
   return dynamic_cast<vq::VqScene*>(node) || dynamic_cast<MyPause*>(node);
 }
 
-// A player cannot leave the main menu under a spinning draw. A jump can, and would freeze the draw.
+// A jump, unlike a player, leaves the main menu with a screen on it, even a spinning draw: they are
+// taken off first, so that none piles up on another.
 void dropOverlays() {
   engine::Node* menu = findScene(MENU_MAIN);
   if (!menu) return;

@@ -13,9 +13,10 @@ constexpr int TAG_SOUND_OFF_MARK = 1401;
 }  // namespace
 
 void bindSoundSwitch(const engine::ui::Layout& ui) {
-  bindButton(ui.get(TAG_SOUND), [ui] {
+  // The button lives under the root, so it must not hold the root alive.
+  bindButton(ui.get(TAG_SOUND), [root = ui.root()] {
     sound::changeSoundState();
-    showSoundSwitch(ui);
+    showSoundSwitch(root);
   });
 }
 

@@ -90,12 +90,9 @@ GLuint makeIndexBuffer() {
   return buffer;
 }
 
-// GL counts in shares of the texture.
 void normaliseTexels(std::span<Quad> quads, const Texture& texture) {
   for (Quad& quad : quads) {
-    for (Corner& corner : quad) {
-      corner.texel = {corner.texel.x / texture.width(), corner.texel.y / texture.height()};
-    }
+    for (Corner& corner : quad) corner.texel = texture.toGl(corner.texel);
   }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // Enough for a run and its loading screen, as RunTexturesTest shows. With less, a run would decode
 // sheets as it goes.
-constexpr size_t BUDGET_BYTES = 48 << 20;
+constexpr size_t BUDGET_BYTES = 42 << 20;
 
 Cache<Handle<Texture>> textures;
 uint64_t uses = 0;
@@ -155,6 +155,17 @@ unsigned Texture::glName() {
   return _glName;
 }
 
+Vec2 Texture::toGl(Vec2 texel) const {
+  return {(texel.x - _onCard.x) / _onCard.width, (texel.y - _onCard.y) / _onCard.height};
+}
+
+// Until the first upload tells what shows, a picture from a file counts whole.
+size_t Texture::byteCount() const {
+  const PixelRect whole{0, 0, width(), height()};
+  const PixelRect& counted = _onCard.width > 0 ? _onCard : whole;
+  return size_t{Image::CHANNELS} * counted.width * counted.height;
+}
+
 PixelRect Texture::visibleArea() {
   glName();
   return _visibleArea;
@@ -189,6 +200,9 @@ void Texture::upload(const Image& image) {
   _visibleArea = withFringe(image.visibleArea(), image);
   _isOpaque = image.isOpaque(_visibleArea);
   _uploadedTo = Renderer::generation();
+  // Nothing writes to a picture from a file, and filtering finds its clear fringe at the edge.
+  const PixelRect whole{0, 0, image.width, image.height};
+  _onCard = _path.empty() ? whole : _visibleArea;
 
   const GLint filter = this == white() ? GL_NEAREST : GL_LINEAR;  // alike for it, and cheaper
   glGenTextures(1, &_glName);
@@ -197,10 +211,21 @@ void Texture::upload(const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (_onCard != whole) return uploadRows(image);
   const GlPixels pixels = glPixelsOf(image, _texels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, pixels.format, image.width, image.height, 0, pixels.format,
                GL_UNSIGNED_BYTE, pixels.bytes);
+}
+
+// Row by row, so that the part needs no copy of its own.
+void Texture::uploadRows(const Image& image) const {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _onCard.width, _onCard.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  for (int row = 0; row < _onCard.height; ++row) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, _onCard.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixel(_onCard.x, _onCard.y + row));
+  }
 }
 
 }  // namespace engine

@@ -58,14 +58,16 @@ class Texture : public Ref {
   // The rest needs a renderer, and uploads the pixels if that has not happened yet.
   void write(int x, int y, const Image& patch);  // lasts as long as the renderer
   unsigned glName();
+  Vec2 toGl(Vec2 texel) const;  // in shares of the part that was uploaded, as GL counts
   PixelRect visibleArea();
   bool isOpaque();
   const Coverage& coverage();
 
  private:
   static void makeRoom(size_t bytes);
-  size_t byteCount() const { return size_t{Image::CHANNELS} * width() * height(); }
+  size_t byteCount() const;
   void upload(const Image& image);
+  void uploadRows(const Image& image) const;
   void unload();
   Image pixels() const;
 
@@ -78,6 +80,7 @@ class Texture : public Ref {
   uint64_t _lastUse = 0;
   Coverage _coverage;
   PixelRect _visibleArea;
+  PixelRect _onCard;  // what was uploaded: of a picture from a file, only what shows
   bool _isOpaque = false;
 };
 

@@ -18,14 +18,16 @@ constexpr int HEIGHT = 180;
 constexpr Size SCREEN{WIDTH, HEIGHT};
 constexpr int SIDE = 96;
 
-// Solid below a slope and clear above it, but for a translucent band and one stray texel.
+// Solid below a slope and clear above it, but for a translucent band and one stray texel; in a
+// clear frame on two sides, which the graphics card is spared.
 Image hill(int channel) {
   Image image(SIDE, SIDE);
   for (int i = 0; i < SIDE * SIDE; ++i) {
     const int x = i % SIDE;
     const int y = i / SIDE;
+    const bool isFrame = x < 5 || y < 3;
     const bool isSolid = y > 30 + x / 4 || (x == 47 && y == 8);
-    const int alpha = isSolid ? 255 : x > 80 ? 128 : 0;
+    const int alpha = isFrame ? 0 : isSolid ? 255 : x > 80 ? 128 : 0;
     image.pixel(x, y)[channel] = alpha * (SIDE + x) / (2 * SIDE);
     image.pixel(x, y)[Image::ALPHA] = alpha;
   }

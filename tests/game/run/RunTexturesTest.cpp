@@ -34,22 +34,26 @@ struct RunTexturesTest : testing::Test {
   drive::Autopilot pilot{driver};
 };
 
-// The menus fill the budget first. An extreme run has the most pictures of its own.
+// The menus fill the budget first. The tutorial and the extreme run have the most pictures of their
+// own, and a treasure run flies the dragon.
 TEST_F(RunTexturesTest, ARunKeepsEverySheetThatItsLoadingScreenUploaded) {
   driver.run("install \n launch \n until InfoScene \n tap start \n until MyOpen");
-  for (const MenuType menu :
-       {gamemenu::MENU_MAIN, gamemenu::MENU_SHOP_HERO, gamemenu::MENU_SHOP_PET,
-        gamemenu::MENU_EQUIP, gamemenu::MENU_EVENT}) {
-    replaceScene(menu);
-    playFor(MENU_SECONDS);
-  }
-  replaceScene(gamemenu::MENU_LOAD_EXTREME);
-  playFor(LONGEST_LOAD_SECONDS, RunScene::running);
-  ASSERT_TRUE(RunScene::running());
-  playFor(RUN_SECONDS);
+  for (const MenuType run :
+       {gamemenu::MENU_LOAD_TUTORIAL, gamemenu::MENU_LOAD_EXTREME, gamemenu::MENU_LOAD_TREASURE}) {
+    for (const MenuType menu :
+         {gamemenu::MENU_MAIN, gamemenu::MENU_SHOP_HERO, gamemenu::MENU_SHOP_PET,
+          gamemenu::MENU_EQUIP, gamemenu::MENU_EVENT}) {
+      replaceScene(menu);
+      playFor(MENU_SECONDS);
+    }
+    replaceScene(run);
+    playFor(LONGEST_LOAD_SECONDS, RunScene::running);
+    ASSERT_TRUE(RunScene::running());
+    playFor(RUN_SECONDS);
 
-  for (const engine::Texture* texture : run::runTextures()) {
-    EXPECT_TRUE(texture->isUploaded()) << texture->path() << " was made room for";
+    for (const engine::Texture* texture : run::runTextures()) {
+      EXPECT_TRUE(texture->isUploaded()) << texture->path() << " was made room for in " << run;
+    }
   }
 }
 

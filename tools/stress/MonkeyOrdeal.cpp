@@ -12,7 +12,8 @@ constexpr int LONG_FRAMES = 34'000;
 constexpr int LONG_ROUNDS = 5;
 constexpr int LONGEST_STRETCH_SECONDS = 60;
 constexpr int FRAMES_PER_PICTURE = 60;
-constexpr int RESULT_ONE_IN = 2;  // of the stretches starts on a result, which play seldom reaches
+// One stretch in so many starts on a result, which random play seldom reaches.
+constexpr int RESULT_ONE_IN = 2;
 
 using MakeSave = std::function<Snapshot(int seed)>;
 

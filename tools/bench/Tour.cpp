@@ -23,6 +23,7 @@ constexpr double SETTLE_SECONDS = 0.6;
 constexpr double LONGEST_WAIT_SECONDS = 30;
 constexpr int WAITING_DRAWS_EVERY = 60;
 constexpr int MINUTE = 60;
+constexpr int DAY = 24 * 60 * MINUTE;
 constexpr int EARLY_MINUTE = 5;
 constexpr int LATE_MINUTE = 30;
 
@@ -123,7 +124,7 @@ class Tour {
     waitFor("GameEnd");
     measureScreen("result");
     play("classic competition", MENU_LOAD_COMPETITION, _pace.run);
-    _driver.run(fmt::format("clock {}", 24 * MINUTE * MINUTE));  // to Tuesday
+    _driver.run(fmt::format("clock {}", DAY));  // to Tuesday
     play("extreme competition", MENU_LOAD_COMPETITION, _pace.run);
   }
 
@@ -138,7 +139,7 @@ class Tour {
         measured.nodes.add(engine::Node::liveCount());
       }
       if (!isRunUnderWay()) throw drive::Failure(fmt::format("the run ended in minute {}", minute));
-      _meter.drawStage();
+      _meter.drawStage();  // for the memory that drawing takes
       if (minute == EARLY_MINUTE) _report.early = measured;
       if (minute == LATE_MINUTE) _report.late = measured;
     }
@@ -200,12 +201,17 @@ class Tour {
 
     const Meter::Drawing drawing = _meter.drawStage();
     if (isSwitch) row.switches.add(logic + drawing.submitMillis + typicalWait(drawing));
+    calibrate(row);
+    row.frames.add(logic + drawing.millis());
+    row.drawCalls.add(drawing.drawCalls);
+  }
+
+  // Measures the unit now and then between the row's frames, as the machine's other work changes.
+  void calibrate(Row& row) {
     if (row.layers.count() < FEWEST_CALIBRATIONS ||
         row.frames.count() % FRAMES_PER_CALIBRATION == 0) {
       row.layers.add(_meter.layerMillis());
     }
-    row.frames.add(logic + drawing.millis());
-    row.drawCalls.add(drawing.drawCalls);
   }
 
   // A single wait tells more about the machine's other work than about the picture. What happens

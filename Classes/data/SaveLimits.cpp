@@ -1,6 +1,7 @@
 // What a loaded save may hold in the values that the game uses as indexes or spends.
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "data/Competition.h"
@@ -41,9 +42,22 @@ void correct(std::string_view key, int& field, int sound) {
   field = sound;
 }
 
+// The hearts and the clocks are whole numbers kept as text.
+void correctNumberText(std::string_view key, std::string& field) {
+  int64_t value = 0;
+  const char* end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, value);
+  if (!field.empty() && stop == end && error == std::errc{}) return;
+  gameLog.warning("the saved \"{}\" of \"{}\" is not a whole number, and is read as 0", key, field);
+  field.assign(1, '0');
+}
+
 }  // namespace
 
 void SaveData::confineValues() {
+  correctNumberText("heart", _heart);
+  correctNumberText("lastBonusTime", _lastBonusTime);
+  correctNumberText("lastDrawTime", _lastDrawTime);
   correct("selectHero", _selectHero, orElse(_selectHero, 0, HERO_COUNT - 1, 0));
   correct("selectPet", _selectPet, orElse(_selectPet, 0, PET_COUNT - 1, 0));
   correct("shenMiJuanZhouType", _shenMiJuanZhouType, scrollType(_shenMiJuanZhouType));

@@ -177,6 +177,24 @@ TEST(SaveDataTest, IndexesOutOfRangeAreHarmlessAndTheStoreIsKept) {
   EXPECT_EQ(stored(), before);
 }
 
+TEST(SaveDataTest, NumbersKeptAsTextThatAreNoNumbersAreNamedAndReadAsZero) {
+  SaveData::init();
+  store::setString("heart", "-3");
+  store::setString("lastBonusTime", "12 o'clock");
+  store::setString("lastDrawTime", "99999999999999999999");
+  const Snapshot before = stored();
+
+  LogCapture log;
+  SaveData::init();
+  EXPECT_EQ(SaveData::_heart, "-3");
+  EXPECT_EQ(SaveData::_lastBonusTime, "0");
+  EXPECT_EQ(SaveData::_lastDrawTime, "0");
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"lastBonusTime\" of \"12 o'clock\"")));
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"lastDrawTime\"")));
+  EXPECT_EQ(log.warnings.size(), 2u);
+  EXPECT_EQ(stored(), before);
+}
+
 TEST(SaveDataTest, SettersWriteAtOnceAndOffsetsSaturate) {
   SaveData::init();
   SaveData::setGold(300);

@@ -12,10 +12,6 @@ constexpr int GRID_SIDE = 40;  // cells along the screen's longer side
 // Cutting up a quad of fewer cells saves less than it costs.
 constexpr int FEWEST_CELLS_TO_CUT = 9;
 
-// Unblended, a solid part costs a software rasteriser about a quarter as much, but it pays for a
-// draw call of its own only when it is large.
-constexpr int FEWEST_CELLS_UNBLENDED = 150;
-
 // A bit for each cell, a word for each row.
 using CellSet = std::array<uint64_t, GRID_SIDE>;
 
@@ -106,18 +102,12 @@ Coverage::Kind coverageOf(const Item& item, const Coverage& coverage, const Affi
   return coverage.between(toTexel(part.origin), toTexel({part.maxX(), part.maxY()}));
 }
 
-// Where an item shows: blended, or so solidly that it may be drawn without blending.
-struct Showing {
-  CellSet blended{};
-  CellSet solid{};
-};
-
-// Also adds the cells that the item fills solidly to `hidden`.
-Showing showAndHide(const Item& item, const Grid& grid, CellSet& hidden) {
+// The cells in which the item shows. Those that it fills solidly are added to `hidden`.
+CellSet showAndHide(const Item& item, const Grid& grid, CellSet& hidden) {
   const Coverage& coverage = item.state.texture->coverage();
   const Affine toTexel = texelMapOf(item.quad);
   const Cells cells = grid.cellsUnder(item.bounds);
-  Showing showing;
+  CellSet shown{};
   for (int row = cells.bottom; row < cells.top; ++row) {
     for (int column = cells.left; column < cells.right; ++column) {
       const uint64_t bit = uint64_t{1} << column;
@@ -126,15 +116,11 @@ Showing showAndHide(const Item& item, const Grid& grid, CellSet& hidden) {
       const Coverage::Kind kind =
           coverageOf(item, coverage, toTexel, cell.intersection(item.bounds));
       const bool isSolid = kind == Coverage::Solid && item.quad[0].color.a == 255;
-      if (isSolid) {
-        showing.solid[row] |= bit;
-      } else if (kind != Coverage::Clear) {
-        showing.blended[row] |= bit;
-      }
+      if (kind != Coverage::Clear) shown[row] |= bit;
       if (isSolid && encloses(item.bounds, cell)) hidden[row] |= bit;
     }
   }
-  return showing;
+  return shown;
 }
 
 // Takes a run of cells out of a row that has one, with the same cells of the rows above.
@@ -146,29 +132,12 @@ Cells takeBlock(CellSet& set, int row) {
   return block;
 }
 
-int countOf(const CellSet& set) {
-  int count = 0;
-  for (const uint64_t row : set) count += std::popcount(row);
-  return count;
-}
-
 void addParts(const Item& item, CellSet shown, const Grid& grid, std::vector<Item>& parts) {
   for (int row = 0; row < GRID_SIDE; ++row) {
     while (shown[row] != 0) {
       parts.push_back(partOf(item, grid.areaOf(takeBlock(shown, row)).intersection(item.bounds)));
     }
   }
-}
-
-void addParts(const Item& item, Showing showing, const Grid& grid, std::vector<Item>& parts) {
-  if (item.state.blend != Blend::Opaque && countOf(showing.solid) >= FEWEST_CELLS_UNBLENDED) {
-    Item unblended = item;
-    unblended.state.blend = Blend::Opaque;
-    addParts(unblended, showing.solid, grid, parts);
-  } else {
-    for (int row = 0; row < GRID_SIDE; ++row) showing.blended[row] |= showing.solid[row];
-  }
-  addParts(item, showing.blended, grid, parts);
 }
 
 // The batch that was last given a quad in each cell.

@@ -103,11 +103,8 @@ TEST_F(DrawListTest, DropsWhatIsHiddenOrClearAndJoinsWhatDoesNotOverlap) {
   for (int i = 0; i < 6; ++i) draw(i % 2, SOLID, {{i * 40.f, 0}, {10, 10}});
   draw(2, CLEAR, {{}, SCREEN});
   renderer.endFrame();
-  // The picture over the screen leaves its clear column out, and draws its solid part unblended
-  // beside a blended strip where its clear frame fades in. Small quads of texture 0 over the solid
-  // part cannot join the strip's draw call.
-  EXPECT_EQ(renderer.statistics().quads, 8);
-  EXPECT_EQ(renderer.statistics().drawCalls, 4);
+  EXPECT_EQ(renderer.statistics().quads, 7);
+  EXPECT_EQ(renderer.statistics().drawCalls, 2);
 }
 
 TEST_F(DrawListTest, AFrameMayShowMorePicturesThanTheBudgetHolds) {

@@ -15,14 +15,26 @@ constexpr float DELAY_SPREAD = 0.4f;
 
 }  // namespace
 
-float letOff(engine::Node& parent) {
+engine::Vec2 randomPlace() {
   const float x = CORNER.x + randomInt(WIDTH);
   const float y = CORNER.y + randomInt(HEIGHT);
-  engine::ParticleSystem* burst = engine::ParticleSystem::create("effect/fireworks.plist");
-  burst->setPosition({x, y});
-  burst->removeWhenDone();
-  parent.addChild(burst, Z_ORDER, "effect");
+  return {x, y};
+}
+
+void burst(engine::Node& parent, engine::Vec2 position) {
+  engine::ParticleSystem* fireworks = engine::ParticleSystem::create("effect/fireworks.plist");
+  fireworks->setPosition(position);
+  fireworks->removeWhenDone();
+  parent.addChild(fireworks, Z_ORDER, "effect");
+}
+
+float nextDelay() {
   return LEAST_DELAY + DELAY_SPREAD * randomFloat();
+}
+
+float letOff(engine::Node& parent) {
+  burst(parent, randomPlace());
+  return nextDelay();
 }
 
 }  // namespace fireworks

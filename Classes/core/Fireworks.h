@@ -5,7 +5,16 @@
 // The fireworks of a celebration: bursts at random places over the middle of the screen.
 namespace fireworks {
 
-// Adds one burst to `parent`, in front of its layout, and answers the seconds until the next.
+// A place for the next burst.
+engine::Vec2 randomPlace();
+
+// Adds one burst to `parent` at `position`, in front of its layout.
+void burst(engine::Node& parent, engine::Vec2 position);
+
+// The seconds from one burst to the next.
+float nextDelay();
+
+// A burst at a random place; answers the seconds until the next.
 float letOff(engine::Node& parent);
 
 }  // namespace fireworks

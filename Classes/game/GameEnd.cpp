@@ -163,8 +163,15 @@ void GameEnd::finalParameters() {
 // The last step's clock runs on as the countdown to the next firework, so the first one waits as
 // long as that step lasted. `update` adds each frame's time once, and this takes it away twice.
 void GameEnd::letOffFireworks(float dt) {
-  if (_stateTime < 0) _stateTime = fireworks::letOff(*this);
+  if (_stateTime < 0) {
+    addFireworks(fireworks::randomPlace());
+    _stateTime = fireworks::nextDelay();
+  }
   _stateTime -= 2 * dt;
+}
+
+void GameEnd::addFireworks(engine::Vec2 position) {
+  fireworks::burst(*this, position);
 }
 
 void GameEnd::initShowRankUp() {

@@ -46,6 +46,7 @@ class GameEnd : public engine::Scene {
   void stampRecord();
   void finalParameters();
   void letOffFireworks(float dt);
+  void addFireworks(engine::Vec2 position);
   void initShowRankUp();
 
   void onResultBack();

@@ -110,6 +110,8 @@ struct Affine {
             offset.y};
   }
 
+  bool operator==(const Affine&) const = default;
+
   // A map that flattens the plane has no inverse; its answer sends every point far away.
   Affine inverse() const;
 

@@ -39,6 +39,9 @@ class DrawList {
   // Passes over a quad that lies outside the clip.
   void add(Texture& texture, const Quad& quad, Blend blend, const Rect& clip);
 
+  // Drops every quad gathered so far.
+  void clear() { _items.clear(); }
+
   // Drops what lies behind something solid, and the clear parts of large pictures.
   void cull();
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/base/Clock.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/ShaderProgram.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr size_t CORNERS = 4;
 constexpr size_t INDICES_PER_QUAD = 6;
 constexpr size_t QUADS_PER_CALL = 4096;
+
+// How long a frozen picture of what lies under a cover stands in for it.
+constexpr int64_t FROZEN_MILLIS = 500;
 
 // Below this area, in square points, leaving the batch costs more than blending does.
 constexpr float SMALLEST_UNBLENDED_AREA = 200 * 200;
@@ -134,6 +138,7 @@ Renderer* Renderer::current() {
 
 void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
   _statistics = {};
+  _hasDrawn = false;
   setTarget(screen, pixelWidth, pixelHeight);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -288,6 +293,7 @@ void Renderer::drawBatches() {
       ++_statistics.drawCalls;
     }
     _statistics.quads += static_cast<int>(quads.size());
+    _hasDrawn = true;
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -314,6 +320,46 @@ void Renderer::drawInto(Texture& texture, Channels channels, const std::function
   endFrame();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDeleteFramebuffers(1, &framebuffer);  // which binds the window's again
+}
+
+// --- Frozen covers ---
+
+void Renderer::freezeBelow(const void* cover, const Affine& where) {
+  if (holdsFrozen(cover, where)) {
+    _list.clear();
+    drawFrozen();
+  } else if (!_hasDrawn && _stencilLevel == 0) {
+    takeFrozen(cover, where);
+  }
+}
+
+bool Renderer::holdsFrozen(const void* cover, const Affine& where) const {
+  const int64_t age = wallClockMillis() - _frozen.takenAt;
+  return _frozen.picture && _frozen.cover == cover && _frozen.where == where && age >= 0 &&
+         age < FROZEN_MILLIS && _frozen.picture->width() == _pixelWidth &&
+         _frozen.picture->height() == _pixelHeight;
+}
+
+void Renderer::takeFrozen(const void* cover, const Affine& where) {
+  if (!_frozen.picture || _frozen.picture->width() != _pixelWidth ||
+      _frozen.picture->height() != _pixelHeight) {
+    _frozen.picture = make<Texture>(_pixelWidth, _pixelHeight);
+  }
+  _frozen.cover = cover;
+  _frozen.where = where;
+  _frozen.takenAt = wallClockMillis();
+  flush();
+  glBindTexture(GL_TEXTURE_2D, _frozen.picture->glName());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _pixelWidth, _pixelHeight);
+  _hasDrawn = false;
+}
+
+void Renderer::drawFrozen() {
+  // A framebuffer's rows run from the bottom up, a picture's from the top down.
+  const Affine flip{1, 0, 0, -1, 0, _screen.height};
+  Texture& picture = *_frozen.picture;
+  drawArea(picture, {0, 0, picture.width(), picture.height()}, {{}, _screen},
+           {flip, WHITE, Blend::Opaque});
 }
 
 // --- Clipping ---

@@ -83,6 +83,12 @@ class Renderer {
   // Runs `draw` with the texture as the screen. Only between frames.
   void drawInto(Texture& texture, Channels channels, const std::function<void()>& draw);
 
+  // For a cover that hides nearly all that lies under it: what has been gathered so far is
+  // drawn into a picture now and then, and that picture stands in its place in between, so
+  // that what shows through may be some tenths of a second old. `cover` tells one cover from
+  // another, and `where` is where it lies.
+  void freezeBelow(const void* cover, const Affine& where);
+
   // Of the framebuffer.
   int pixelWidth() const { return _pixelWidth; }
   int pixelHeight() const { return _pixelHeight; }
@@ -100,6 +106,9 @@ class Renderer {
   void applyClip(const Rect& rect) const;
   void changeStencil(const std::function<void()>& drawShape, int from, int to);
   void requireStencil(int level);
+  bool holdsFrozen(const void* cover, const Affine& where) const;
+  void takeFrozen(const void* cover, const Affine& where);
+  void drawFrozen();
 
   unsigned _program = 0;
   unsigned _maskProgram = 0;
@@ -114,6 +123,15 @@ class Renderer {
 
   DrawList _list;
   Statistics _statistics;
+  bool _hasDrawn = false;  // this frame, so the list no longer holds all that lies behind
+
+  struct Frozen {
+    const void* cover = nullptr;
+    Affine where;
+    int64_t takenAt = 0;  // on the wall clock, in milliseconds
+    Handle<Texture> picture;
+  };
+  Frozen _frozen;
 };
 
 }  // namespace engine

@@ -185,6 +185,7 @@ void readPanelKeys(Reader& in) {
   readPictureKeys(in);
   in.pass<Color>("fill", &Panel::setFill);
   in.pass<bool>("clip", &Panel::setClipping);
+  in.pass<bool>("freeze", &Panel::setFreezing);
 }
 
 void readScrollingKeys(Reader& in) {

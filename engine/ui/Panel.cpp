@@ -11,6 +11,7 @@ void Panel::draw(Renderer& renderer, const Brush& brush) {
   if (_fill.a > 0) {
     renderer.fillRect({{}, getContentSize()}, {brush.transform, brush.tint * _fill});
   }
+  if (_freezes) renderer.freezeBelow(this, brush.transform);
   ImageView::draw(renderer, brush);
 }
 

@@ -14,6 +14,10 @@ class Panel : public ImageView {
   // Whether the children are cut off at its box.
   void setClipping(bool clips) { _clips = clips; }
 
+  // Whether its fill hides so much of what lies behind that a picture of it, some tenths of a
+  // second old, may stand in for it. See `Renderer::freezeBelow`.
+  void setFreezing(bool freezes) { _freezes = freezes; }
+
   std::optional<Rect> clippingRect() const override;
 
  protected:
@@ -22,6 +26,7 @@ class Panel : public ImageView {
  private:
   Color _fill = CLEAR;
   bool _clips = false;
+  bool _freezes = false;
 };
 
 }  // namespace engine::ui

@@ -1,11 +1,13 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/base/Clock.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TileLayer.h"
+#include "engine/ui/Panel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TempFolder.h"
@@ -148,6 +150,29 @@ TEST_F(DrawingTest, LightAddsUpAndOpacityCascadesOnlyWhereAskedTo) {
   draw();
   EXPECT_EQ(at(15, 25), (Color{255, 0, 255}));
   EXPECT_EQ(at(55, 25), (Color{51, 0, 204}));
+}
+
+TEST_F(DrawingTest, AFreezingCoverShowsWhatLayBehindAsItWasForHalfASecond) {
+  Node* behind = add(everything(RED));
+  auto* cover = add(make<ui::Panel>());
+  cover->setSize({SIDE, SIDE});
+  cover->setFill(Color{0, 0, 0, 128});
+  cover->setFreezing(true);
+  Node* before = add(everything(BLUE), {}, cover);
+  before->setScale(0.5f);
+  const Color dimmedRed = (draw(), at(150, 150));
+  EXPECT_GT(dimmedRed.r, 100);
+  EXPECT_EQ(at(50, 50), BLUE);
+
+  behind->setVisible(false);
+  before->setPosition({100, 100});
+  draw();
+  EXPECT_EQ(at(150, 150), BLUE) << "what lies in front is drawn afresh";
+  EXPECT_EQ(at(50, 50), dimmedRed) << "and what lies behind stays as it was";
+
+  setWallClock(wallClock() + std::chrono::milliseconds(500));
+  draw();
+  EXPECT_EQ(at(50, 50), BLACK);
 }
 
 TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {

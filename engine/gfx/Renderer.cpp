@@ -15,8 +15,10 @@ constexpr size_t CORNERS = 4;
 constexpr size_t INDICES_PER_QUAD = 6;
 constexpr size_t QUADS_PER_CALL = 4096;
 
-// How long a frozen picture of what lies under a cover stands in for it.
+// How long a frozen picture of what lies under a cover stands in for it, and how long it is kept
+// when no cover asks for it.
 constexpr int64_t FROZEN_MILLIS = 500;
+constexpr int64_t UNUSED_FROZEN_MILLIS = 1000;
 
 // Below this area, in square points, leaving the batch costs more than blending does.
 constexpr float SMALLEST_UNBLENDED_AREA = 200 * 200;
@@ -139,6 +141,7 @@ Renderer* Renderer::current() {
 void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
   _statistics = {};
   _hasDrawn = false;
+  if (wallClockMillis() - _frozen.usedAt > UNUSED_FROZEN_MILLIS) _frozen.picture = nullptr;
   setTarget(screen, pixelWidth, pixelHeight);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -325,6 +328,7 @@ void Renderer::drawInto(Texture& texture, Channels channels, const std::function
 // --- Frozen covers ---
 
 void Renderer::freezeBelow(const void* cover, const Affine& where) {
+  _frozen.usedAt = wallClockMillis();
   if (holdsFrozen(cover, where)) {
     _list.clear();
     drawFrozen();

@@ -129,6 +129,7 @@ class Renderer {
     const void* cover = nullptr;
     Affine where;
     int64_t takenAt = 0;  // on the wall clock, in milliseconds
+    int64_t usedAt = 0;
     Handle<Texture> picture;
   };
   Frozen _frozen;

@@ -140,7 +140,6 @@ Renderer* Renderer::current() {
 
 void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
   _statistics = {};
-  _hasDrawn = false;
   if (wallClockMillis() - _frozen.usedAt > UNUSED_FROZEN_MILLIS) _frozen.picture = nullptr;
   setTarget(screen, pixelWidth, pixelHeight);
   glClearColor(0, 0, 0, 1);
@@ -296,7 +295,6 @@ void Renderer::drawBatches() {
       ++_statistics.drawCalls;
     }
     _statistics.quads += static_cast<int>(quads.size());
-    _hasDrawn = true;
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -332,7 +330,7 @@ void Renderer::freezeBelow(const void* cover, const Affine& where) {
   if (holdsFrozen(cover, where)) {
     _list.clear();
     drawFrozen();
-  } else if (!_hasDrawn && _stencilLevel == 0) {
+  } else if (_stencilLevel == 0) {
     takeFrozen(cover, where);
   }
 }
@@ -355,7 +353,6 @@ void Renderer::takeFrozen(const void* cover, const Affine& where) {
   flush();
   glBindTexture(GL_TEXTURE_2D, _frozen.picture->glName());
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _pixelWidth, _pixelHeight);
-  _hasDrawn = false;
 }
 
 void Renderer::drawFrozen() {

@@ -83,9 +83,9 @@ class Renderer {
   // Runs `draw` with the texture as the screen. Only between frames.
   void drawInto(Texture& texture, Channels channels, const std::function<void()>& draw);
 
-  // For a cover that hides nearly all that lies under it: what has been gathered so far is
-  // drawn into a picture now and then, and that picture stands in its place in between, so
-  // that what shows through may be some tenths of a second old. `cover` tells one cover from
+  // For a cover that hides nearly all that lies under it: the screen so far is copied into a
+  // picture now and then, and that picture stands in for what lies under the cover in between,
+  // so that what shows through may be some tenths of a second old. `cover` tells one cover from
   // another, and `where` is where it lies.
   void freezeBelow(const void* cover, const Affine& where);
 
@@ -123,7 +123,6 @@ class Renderer {
 
   DrawList _list;
   Statistics _statistics;
-  bool _hasDrawn = false;  // this frame, so the list no longer holds all that lies behind
 
   struct Frozen {
     const void* cover = nullptr;

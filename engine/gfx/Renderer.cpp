@@ -350,9 +350,11 @@ void Renderer::takeFrozen(const void* cover, const Affine& where) {
   _frozen.cover = cover;
   _frozen.where = where;
   _frozen.takenAt = wallClockMillis();
+  // Read back and written, the screen takes a software GL less memory than copied on the card.
   flush();
-  glBindTexture(GL_TEXTURE_2D, _frozen.picture->glName());
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _pixelWidth, _pixelHeight);
+  Image screen(_pixelWidth, _pixelHeight);
+  glReadPixels(0, 0, _pixelWidth, _pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, screen.bytes.data());
+  _frozen.picture->write(0, 0, screen);
 }
 
 void Renderer::drawFrozen() {

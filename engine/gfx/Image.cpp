@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <charconv>
 #include <memory>
@@ -83,12 +84,44 @@ ImageHeader readJpegHeader(Reader file) {
   }
 }
 
-void copyPremultiplied(const uint8_t* from, uint8_t* to, int pixels) {
-  for (; pixels > 0; --pixels, from += Image::CHANNELS, to += Image::CHANNELS) {
-    const uint8_t alpha = from[Image::ALPHA];
-    for (int i = 0; i < Image::ALPHA; ++i) to[i] = Color::scaled(from[i], alpha);
-    to[Image::ALPHA] = alpha;
+void premultiply(Image& image) {
+  for (size_t i = 0; i < image.bytes.size(); i += Image::CHANNELS) {
+    uint8_t* pixel = &image.bytes[i];
+    for (int channel = 0; channel < Image::ALPHA; ++channel) {
+      pixel[channel] = Color::scaled(pixel[channel], pixel[Image::ALPHA]);
+    }
   }
+}
+
+// Straight into the image's own memory, so that decoding needs no second copy of the pixels.
+Image decodePng(std::string_view fileBytes, std::string_view fileName) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const auto failWithPng = [&] {
+    const std::string reason = png.message;
+    png_image_free(&png);
+    fail(fileName, reason);
+  };
+  if (!png_image_begin_read_from_memory(&png, fileBytes.data(), fileBytes.size())) failWithPng();
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr)) failWithPng();
+  premultiply(image);
+  return image;
+}
+
+Image decodeJpeg(std::string_view fileBytes, std::string_view fileName) {
+  static std::mutex decoder;  // SDL_image sets itself up, unguarded, on whichever thread comes
+  const std::lock_guard lock(decoder);
+  SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+  const Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+  if (!surface) fail(fileName, SDL_GetError());
+  Image image(surface->w, surface->h);
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
+                        image.width * Image::CHANNELS) != 0) {
+    fail(fileName, SDL_GetError());
+  }
+  return image;  // opaque, so already premultiplied
 }
 
 // Shares the image's pixels.
@@ -119,21 +152,8 @@ Image::Image(int width, int height)
 
 Image Image::decode(std::string_view fileBytes, std::string_view fileName) {
   ImageHeader::read(fileBytes, fileName);
-  static std::mutex decoder;  // SDL_image sets itself up, unguarded, on whichever thread comes
-  const std::lock_guard lock(decoder);
-  SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-  Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) fail(fileName, SDL_GetError());
-
-  Image image(surface->w, surface->h);
-  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
-  for (int y = 0; y < image.height; ++y) {
-    copyPremultiplied(rows + y * surface->pitch, image.pixel(0, y), image.width);
-  }
-  return image;
+  return fileBytes.starts_with(PNG_SIGNATURE) ? decodePng(fileBytes, fileName)
+                                              : decodeJpeg(fileBytes, fileName);
 }
 
 bool Image::savePng(const std::string& path) const {

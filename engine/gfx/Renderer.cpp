@@ -19,6 +19,7 @@ constexpr size_t QUADS_PER_CALL = 4096;
 // when no cover asks for it.
 constexpr int64_t FROZEN_MILLIS = 500;
 constexpr int64_t UNUSED_FROZEN_MILLIS = 1000;
+constexpr int FROZEN_BAND_ROWS = 48;
 
 // Below this area, in square points, leaving the batch costs more than blending does.
 constexpr float SMALLEST_UNBLENDED_AREA = 200 * 200;
@@ -350,11 +351,15 @@ void Renderer::takeFrozen(const void* cover, const Affine& where) {
   _frozen.cover = cover;
   _frozen.where = where;
   _frozen.takenAt = wallClockMillis();
-  // Read back and written, the screen takes a software GL less memory than copied on the card.
+  // Read back and written a band at a time, the screen takes a software GL less memory than
+  // copied on the card.
   flush();
-  Image screen(_pixelWidth, _pixelHeight);
-  glReadPixels(0, 0, _pixelWidth, _pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, screen.bytes.data());
-  _frozen.picture->write(0, 0, screen);
+  Image band(_pixelWidth, std::min(_pixelHeight, FROZEN_BAND_ROWS));
+  for (int bottom = 0; bottom < _pixelHeight; bottom += band.height) {
+    if (_pixelHeight - bottom < band.height) band = Image(_pixelWidth, _pixelHeight - bottom);
+    glReadPixels(0, bottom, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes.data());
+    _frozen.picture->write(0, bottom, band);
+  }
 }
 
 void Renderer::drawFrozen() {

@@ -17,6 +17,7 @@ namespace {
 // Enough for a run and its loading screen, as RunTexturesTest shows. With less, a run would decode
 // sheets as it goes.
 constexpr size_t BUDGET_BYTES = 42 << 20;
+constexpr int BLANK_BAND_ROWS = 32;
 
 Cache<Handle<Texture>> textures;
 uint64_t uses = 0;
@@ -149,7 +150,7 @@ void Texture::write(int x, int y, const Image& patch) {
 unsigned Texture::glName() {
   if (_uploadedTo != Renderer::generation()) {
     if (!_path.empty()) makeRoom(byteCount());  // before the decoded pixels take more
-    upload(pixels());
+    isBlank() ? uploadBlank() : upload(pixels());
   }
   _lastUse = ++uses;
   return _glName;
@@ -199,11 +200,44 @@ void Texture::upload(const Image& image) {
   }
   _visibleArea = withFringe(image.visibleArea(), image);
   _isOpaque = image.isOpaque(_visibleArea);
-  _uploadedTo = Renderer::generation();
   // Nothing writes to a picture from a file, and filtering finds its clear fringe at the edge.
   const PixelRect whole{0, 0, image.width, image.height};
   _onCard = _path.empty() ? whole : _visibleArea;
 
+  generate();
+  if (_onCard != whole) return uploadRows(image);
+  const GlPixels pixels = glPixelsOf(image, _texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, pixels.format, image.width, image.height, 0, pixels.format,
+               GL_UNSIGNED_BYTE, pixels.bytes);
+}
+
+bool Texture::isBlank() const {
+  return _path.empty() && _image.bytes.empty();
+}
+
+// Cleared a band at a time, so that no transparent picture of the whole size is ever made.
+void Texture::uploadBlank() {
+  unload();
+  _visibleArea = {};
+  _isOpaque = false;
+  _onCard = {0, 0, width(), height()};
+
+  generate();
+  const int bandHeight = std::min(height(), BLANK_BAND_ROWS);
+  const Image clear(width(), bandHeight);
+  const GlPixels band = glPixelsOf(clear, _texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, band.format, width(), height(), 0, band.format, GL_UNSIGNED_BYTE,
+               nullptr);
+  for (int top = 0; top < height(); top += bandHeight) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width(), std::min(bandHeight, height() - top),
+                    band.format, GL_UNSIGNED_BYTE, band.bytes);
+  }
+}
+
+void Texture::generate() {
+  _uploadedTo = Renderer::generation();
   const GLint filter = this == white() ? GL_NEAREST : GL_LINEAR;  // alike for it, and cheaper
   glGenTextures(1, &_glName);
   glBindTexture(GL_TEXTURE_2D, _glName);
@@ -211,11 +245,6 @@ void Texture::upload(const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (_onCard != whole) return uploadRows(image);
-  const GlPixels pixels = glPixelsOf(image, _texels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, pixels.format, image.width, image.height, 0, pixels.format,
-               GL_UNSIGNED_BYTE, pixels.bytes);
 }
 
 // Row by row, so that the part needs no copy of its own.

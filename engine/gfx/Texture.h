@@ -68,6 +68,9 @@ class Texture : public Ref {
   size_t byteCount() const;
   void upload(const Image& image);
   void uploadRows(const Image& image) const;
+  bool isBlank() const;
+  void uploadBlank();
+  void generate();
   void unload();
   Image pixels() const;
 

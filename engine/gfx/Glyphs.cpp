@@ -1,10 +1,13 @@
 #include "engine/gfx/Glyphs.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <optional>
@@ -55,14 +58,40 @@ class Faces {
     FcResult result{};
     FcPattern* match = FcFontMatch(config, wanted, &result);
     FcChar8* file = nullptr;
-    FT_Face face = nullptr;
-    if (!match || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
-        FT_New_Face(_library, reinterpret_cast<const char*>(file), 0, &face) != 0) {
-      engineLog.error("the font \"{}\" is not installed", family);
-    }
+    const bool isFound = match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    const FT_Face face = isFound ? openRead(reinterpret_cast<const char*>(file)) : nullptr;
+    if (!face) engineLog.error("the font \"{}\" is not installed", family);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(wanted);
     return face;
+  }
+
+  // Read as FreeType asks, rather than mapped whole: a CJK font's glyphs lie scattered over
+  // megabytes, and every page of them that a mapping touched would stay resident.
+  FT_Face openRead(const char* path) const {
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+      if (file >= 0) ::close(file);
+      return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = file;
+    stream->read = [](FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                      unsigned long count) -> unsigned long {
+      if (count == 0) return offset > stream->size;  // only a seek, which fails past the end
+      const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count,
+                                 static_cast<off_t>(offset));
+      return read > 0 ? static_cast<unsigned long>(read) : 0;
+    };
+    stream->close = [](FT_Stream stream) {  // FreeType's last word on the stream, failed or not
+      ::close(static_cast<int>(stream->descriptor.value));
+      delete stream;
+    };
+    FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = stream};
+    FT_Face face = nullptr;
+    return FT_Open_Face(_library, &arguments, 0, &face) == 0 ? face : nullptr;
   }
 
   Found search(size_t first, char32_t character) const {

@@ -83,10 +83,10 @@ class Renderer {
   // Runs `draw` with the texture as the screen. Only between frames.
   void drawInto(Texture& texture, Channels channels, const std::function<void()>& draw);
 
-  // For a cover that hides nearly all that lies under it: the screen so far is copied into a
-  // picture now and then, and that picture stands in for what lies under the cover in between,
-  // so that what shows through may be some tenths of a second old. `cover` tells one cover from
-  // another, and `where` is where it lies.
+  // For a cover over what stands still, or that hides nearly all of it: the screen so far is copied
+  // into a picture now and then, and that picture stands in for what lies under the cover in
+  // between, so that what shows through may be some tenths of a second old. `cover` tells one cover
+  // from another, and `where` is where it lies.
   void freezeBelow(const void* cover, const Affine& where);
 
   // Of the framebuffer.

@@ -14,8 +14,8 @@ class Panel : public ImageView {
   // Whether the children are cut off at its box.
   void setClipping(bool clips) { _clips = clips; }
 
-  // Whether its fill hides so much of what lies behind that a picture of it, some tenths of a
-  // second old, may stand in for it. See `Renderer::freezeBelow`.
+  // Whether what lies behind stands still, or its fill hides so much of it, that a picture of it,
+  // some tenths of a second old, may stand in for it. See `Renderer::freezeBelow`.
   void setFreezing(bool freezes) { _freezes = freezes; }
 
   std::optional<Rect> clippingRect() const override;

@@ -12,7 +12,7 @@ namespace {
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 constexpr engine::Size SCREEN{WIDTH, HEIGHT};
-constexpr int EXTRA_LAYERS = 4;
+constexpr int EXTRA_LAYERS = 8;  // the more, the less a measurement's own noise counts
 
 // Translucent, and with a texel for each pixel of the window.
 engine::Texture* createLayerTexture() {

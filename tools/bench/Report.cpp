@@ -40,8 +40,7 @@ double worst(const Report& report, double (*figureOf)(const Row&), Among among) 
 }
 
 double growthRatio(const Minute& early, const Minute& late) {
-  return std::max(late.logic.median() / early.logic.median(),
-                  late.nodes.mean() / early.nodes.mean());
+  return std::max(late.logicMillis() / early.logicMillis(), late.nodes.mean() / early.nodes.mean());
 }
 
 std::array<Figure, 6> figuresOf(const Report& report) {
@@ -72,7 +71,7 @@ void printTable(const Report& report) {
   fmt::print("\npeak memory: {:.0f} MB, and {:.0f} MB for the window alone\n", report.gameMegabytes,
              report.windowMegabytes);
   fmt::print("long run: logic from {:.4f} to {:.4f} ms, live nodes from {:.0f} to {:.0f}\n\n",
-             report.early.logic.median(), report.late.logic.median(), report.early.nodes.mean(),
+             report.early.logicMillis(), report.late.logicMillis(), report.early.nodes.mean(),
              report.late.nodes.mean());
   for (const auto& [key, value, target] : figuresOf(report)) {
     fmt::print("{:<18}{:>6.3g}  at most {:<5}{}\n", key, value, target,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,16 @@ struct Row {
 
 // One minute of the long run, frame by frame.
 struct Minute {
-  Samples logic;
+  static constexpr size_t PARTS = 60;
+
+  std::array<Samples, PARTS> logic;  // a second each
   Samples nodes;
+
+  // The least median of its parts. Other work on the machine slows some of them; whatever grows in
+  // the game slows them all.
+  double logicMillis() const {
+    return std::ranges::min(logic | std::views::transform(&Samples::median));
+  }
 };
 
 struct Report {

@@ -133,9 +133,10 @@ class Tour {
     drive::Autopilot pilot(_driver);
     for (int minute = 1; minute <= LATE_MINUTE; ++minute) {
       Minute measured;
-      for (int left = Driver::framesIn(MINUTE); left > 0; --left) {
+      const int frames = Driver::framesIn(MINUTE);
+      for (int frame = 0; frame < frames; ++frame) {
         pilot.touch();
-        measured.logic.add(step());
+        measured.logic[Minute::PARTS * frame / frames].add(step());
         measured.nodes.add(engine::Node::liveCount());
       }
       if (!isRunUnderWay()) throw drive::Failure(fmt::format("the run ended in minute {}", minute));

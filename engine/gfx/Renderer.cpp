@@ -103,6 +103,27 @@ void normaliseTexels(std::span<Quad> quads, const Texture& texture) {
   }
 }
 
+bool isWhole(float number) {
+  constexpr float LEEWAY = 1e-3f;
+  return std::abs(number - std::round(number)) < LEEWAY;
+}
+
+// Whether each texel of the quad falls on one pixel, unscaled and unturned, so that the nearest
+// texel is all that filtering would give. It may be mirrored.
+bool isTexelForPixel(const Quad& quad, Vec2 pixelsPerPoint) {
+  const auto pixel = [pixelsPerPoint](const Corner& corner) {
+    return Vec2{corner.position.x * pixelsPerPoint.x, corner.position.y * pixelsPerPoint.y};
+  };
+  const Vec2 first = pixel(quad[0]);
+  const Vec2 second = pixel(quad[1]);
+  const Vec2 third = pixel(quad[2]);
+  const Vec2 texels = quad[2].texel - quad[0].texel;
+  return first.y == second.y && second.x == third.x &&
+         std::abs(third.x - first.x) == std::abs(texels.x) &&
+         std::abs(third.y - first.y) == std::abs(texels.y) && isWhole(first.x) &&
+         isWhole(first.y) && isWhole(quad[0].texel.x) && isWhole(quad[0].texel.y);
+}
+
 void setEnabled(GLenum capability, bool enabled) {
   (enabled ? glEnable : glDisable)(capability);
 }
@@ -284,8 +305,13 @@ void Renderer::flush() {
 }
 
 void Renderer::drawBatches() {
+  const Vec2 pixelsPerPoint{_pixelWidth / _screen.width, _pixelHeight / _screen.height};
   for (auto& [state, quads] : _list.takeBatches()) {
     glBindTexture(GL_TEXTURE_2D, state.texture->glName());
+    state.texture->sampleNearest(state.blend == Blend::Opaque &&
+                                 std::ranges::all_of(quads, [pixelsPerPoint](const Quad& quad) {
+                                   return isTexelForPixel(quad, pixelsPerPoint);
+                                 }));
     applyBlend(state.blend);
     applyClip(state.clip);
     normaliseTexels(quads, *state.texture);

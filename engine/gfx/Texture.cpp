@@ -238,13 +238,24 @@ void Texture::uploadBlank() {
 
 void Texture::generate() {
   _uploadedTo = Renderer::generation();
-  const GLint filter = this == white() ? GL_NEAREST : GL_LINEAR;  // alike for it, and cheaper
+  _sampling = Sampling::Undecided;
   glGenTextures(1, &_glName);
   glBindTexture(GL_TEXTURE_2D, _glName);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  setFilter(this == white() ? GL_NEAREST : GL_LINEAR);  // alike for it, and cheaper
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::sampleNearest(bool mayBeNearest) {
+  if (this == white() || _sampling == Sampling::Filtered) return;
+  if (_sampling == Sampling::Nearest && mayBeNearest) return;
+  _sampling = mayBeNearest ? Sampling::Nearest : Sampling::Filtered;
+  setFilter(mayBeNearest ? GL_NEAREST : GL_LINEAR);
+}
+
+void Texture::setFilter(int filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 // Row by row, so that the part needs no copy of its own.

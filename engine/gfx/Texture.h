@@ -58,6 +58,10 @@ class Texture : public Ref {
   // The rest needs a renderer, and uploads the pixels if that has not happened yet.
   void write(int x, int y, const Image& patch);  // lasts as long as the renderer
   unsigned glName();
+  // Whether the bound texture may take the nearest texel, which gives the same picture where each
+  // texel falls on one pixel. Once it has been filtered, it stays so: each change costs a
+  // software GL more than it saves.
+  void sampleNearest(bool mayBeNearest);
   Vec2 toGl(Vec2 texel) const;  // in shares of the part that was uploaded, as GL counts
   PixelRect visibleArea();
   bool isOpaque();
@@ -71,6 +75,7 @@ class Texture : public Ref {
   bool isBlank() const;
   void uploadBlank();
   void generate();
+  static void setFilter(int filter);
   void unload();
   Image pixels() const;
 
@@ -85,6 +90,7 @@ class Texture : public Ref {
   PixelRect _visibleArea;
   PixelRect _onCard;  // what was uploaded: of a picture from a file, only what shows
   bool _isOpaque = false;
+  enum class Sampling { Undecided, Nearest, Filtered } _sampling = Sampling::Undecided;
 };
 
 }  // namespace engine

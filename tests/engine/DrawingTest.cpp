@@ -175,6 +175,27 @@ TEST_F(DrawingTest, AFreezingCoverShowsWhatLayBehindAsItWasForHalfASecond) {
   EXPECT_EQ(at(50, 50), BLACK);
 }
 
+// A large opaque picture drawn texel for pixel takes the nearest texel, which must not outlast that.
+TEST_F(DrawingTest, APictureDrawnTexelForPixelIsStillFilteredWhenScaledLater) {
+  Image halves(SIDE, SIDE);
+  for (int i = 0; i < SIDE * SIDE; ++i) {
+    const Color color = i % SIDE < SIDE / 2 ? RED : GREEN;
+    std::ranges::copy(std::array{color.r, color.g, color.b, color.a},
+                      halves.pixel(i % SIDE, i / SIDE));
+  }
+  const std::string path = folder.path() / "halves.png";
+  ASSERT_TRUE(halves.savePng(path));
+  Sprite* sprite = add(Sprite::create(path), {SIDE / 2, SIDE / 2});
+  draw();
+  EXPECT_EQ(count(RED) + count(GREEN), SIDE * SIDE);
+  EXPECT_EQ(at(SIDE / 2 - 1, 0), RED);
+  EXPECT_EQ(at(SIDE / 2, 0), GREEN);
+
+  sprite->setScale(1.5f);
+  draw();
+  EXPECT_GT(SIDE * SIDE - count(RED) - count(GREEN), 0) << "blended where the halves meet";
+}
+
 TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
   Renderer& renderer = canvas->renderer();
   renderer.beginFrame({SIDE, SIDE}, SIDE, SIDE);

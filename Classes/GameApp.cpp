@@ -9,10 +9,10 @@
 #include "core/MyKTPlay.h"
 #include "core/Pausing.h"
 #include "core/PlayClock.h"
-#include "core/Screen.h"
 #include "core/notice.h"
 #include "core/talkdata.h"
 #include "data/DataCompute.h"
+#include "data/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 

@@ -1,4 +1,5 @@
 #include "data/DataCompute.h"
+#include "data/Screen.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/ImageView.h"
@@ -12,10 +13,10 @@ constexpr float GLIDE_SECONDS = 0.4f;
 constexpr float STAY_SECONDS = 0.8f;
 constexpr float FAINT = 100;
 constexpr Vec2 STRETCHED{1, 3};
-constexpr float CENTRE_X = 640;
-constexpr float BOTTOM_Y = 0;
-constexpr float MIDDLE_Y = 360;
-constexpr float TOP_Y = 720;
+constexpr float CENTRE_X = SCREEN_RECT.midX();
+constexpr float BOTTOM_Y = SCREEN_RECT.minY();
+constexpr float MIDDLE_Y = SCREEN_RECT.midY();
+constexpr float TOP_Y = SCREEN_RECT.maxY();
 
 // A dark plate under the words keeps them readable over any screen.
 constexpr std::string_view PLATE_SHEET = "ui/ui_menu.plist";

@@ -1,10 +1,10 @@
 #include "game/MyPause.h"
 
 #include "core/Pausing.h"
-#include "core/Screen.h"
 #include "core/SoundSwitch.h"
 #include "core/bindButton.h"
 #include "core/sound.h"
+#include "data/Screen.h"
 #include "game/ModeMenu.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Screen.h"
+#include "data/Screen.h"
 #include "game/run/Backdrop.h"
 #include "game/run/ChunkChain.h"
 #include "game/run/Effects.h"

@@ -1,7 +1,7 @@
 #include "game/world/MyDart.h"
 
-#include "core/Screen.h"
 #include "core/sound.h"
+#include "data/Screen.h"
 
 using namespace engine;
 

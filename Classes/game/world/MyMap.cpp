@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/Screen.h"
 #include "data/GameLog.h"
+#include "data/Screen.h"
 #include "game/world/ItemSheet.h"
 
 using namespace engine;

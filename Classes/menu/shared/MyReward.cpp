@@ -1,9 +1,9 @@
 #include "menu/shared/MyReward.h"
 
 #include "core/Fireworks.h"
-#include "core/Screen.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
+#include "data/Screen.h"
 #include "menu/shared/Nodes.h"
 #include "menu/shared/PrizeFrame.h"
 

@@ -175,7 +175,7 @@ TEST_F(DrawingTest, AFreezingCoverShowsWhatLayBehindAsItWasForHalfASecond) {
   EXPECT_EQ(at(50, 50), BLACK);
 }
 
-// A large opaque picture drawn texel for pixel takes the nearest texel, which must not outlast that.
+// A large opaque picture drawn texel for pixel takes the nearest texel, but not once scaled.
 TEST_F(DrawingTest, APictureDrawnTexelForPixelIsStillFilteredWhenScaledLater) {
   Image halves(SIDE, SIDE);
   for (int i = 0; i < SIDE * SIDE; ++i) {

@@ -1,7 +1,11 @@
 #include "tools/drive/Monkey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <string>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
@@ -29,6 +33,14 @@ constexpr std::array<std::string_view, 10> KEYS{
 constexpr std::array<seconds, 6> CLOCK_JUMPS{minutes(1), minutes(30), hours(12),
                                              days(3),    days(60),    years(40)};
 constexpr seconds LATEST_TIME = years(200);
+constexpr size_t MOVES_REMEMBERED = 80;
+
+std::deque<std::string> trail;
+
+void remember(const Driver& driver, std::string move) {
+  trail.push_back(fmt::format("frame {} in {}: {}", driver.frame(), sceneClass(), move));
+  if (trail.size() > MOVES_REMEMBERED) trail.pop_front();
+}
 
 class Monkey {
  public:
@@ -69,6 +81,7 @@ class Monkey {
 
   void dismissDialog() {
     if (!Director::get().getDialog()) return;
+    remember(_driver, "Back on the dialog");
     Director::get().input().keyDown(keys::BACK);
     Director::get().input().keyUp(keys::BACK);
   }
@@ -79,8 +92,10 @@ class Monkey {
   }
 
   void hold(const std::string& finger, Vec2 point, Move meanwhile) {
+    remember(_driver, fmt::format("{} finger down at {:.0f},{:.0f}", finger, point.x, point.y));
     _driver.press(finger, point);
     (this->*meanwhile)();
+    remember(_driver, fmt::format("{} finger up", finger));
     _driver.lift(finger);
   }
 
@@ -99,6 +114,7 @@ class Monkey {
 
   void pressKey() {
     const std::string_view key = KEYS[below(KEYS.size())];
+    remember(_driver, fmt::format("key {}", key));
     Director::get().input().typeText("忍a");
     Director::get().input().keyDown(key);
     pause();
@@ -106,6 +122,7 @@ class Monkey {
   }
 
   void leaveAndReturn() {
+    remember(_driver, "away and back");
     _driver.game().enterBackground();
     jumpClock();
     _driver.game().enterForeground();
@@ -113,12 +130,15 @@ class Monkey {
 
   void jumpClock() {
     const seconds length(below(CLOCK_JUMPS[below(CLOCK_JUMPS.size())].count()));
-    const microseconds time = engine::wallClock() + (below(2) == 0 ? length : -length);
+    const microseconds before = engine::wallClock();
+    const microseconds time = before + (below(2) == 0 ? length : -length);
     engine::setWallClock(std::clamp<microseconds>(time, {}, LATEST_TIME));
+    remember(_driver, fmt::format("clock {:+} s", duration_cast<seconds>(time - before).count()));
   }
 
   void playWell() {
     if (!run::RunScene::running()) return;
+    remember(_driver, "the autopilot plays");
     const int64_t secondsLeft = (_lastFrame - _driver.frame()) / Driver::FRAMES_PER_SECOND;
     autoplay(_driver, std::clamp<int64_t>(secondsLeft, 0, below(LONGEST_AUTOPLAY_SECONDS)));
     _driver.liftAll();
@@ -134,6 +154,10 @@ Vec2 anyPoint(Driver& driver) {
   const engine::Size screen = Director::get().getDesignResolution();
   return {static_cast<float>(driver.random()() % static_cast<int>(screen.width)),
           static_cast<float>(driver.random()() % static_cast<int>(screen.height))};
+}
+
+std::string recentMoves() {
+  return fmt::to_string(fmt::join(trail, "\n"));
 }
 
 void monkey(Driver& driver, double seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 
 namespace drive {
@@ -10,6 +12,9 @@ class Driver;
 // the autopilot take over now and then, or it would never get far. It never agrees to leave the
 // game.
 void monkey(Driver& driver, double seconds);
+
+// The monkey's last moves in this process, oldest first, to tell how a fault came about.
+std::string recentMoves();
 
 // A point of the screen, by the driver's own random numbers.
 engine::Vec2 anyPoint(Driver& driver);

@@ -31,6 +31,14 @@ vq::VqScene* findOrBuild(MenuType key) {
   return screenCache[key] = factory->second();
 }
 
+// A screen that left the stage was cleaned up: the screens that lay on it lost their updates, and
+// would stand still for good if it came back with them.
+void dropLeftOverlays(vq::VqScene& screen) {
+  for (engine::Node* child : std::vector(screen.getChildren())) {
+    if (dynamic_cast<vq::VqScene*>(child)) child->removeFromParent();
+  }
+}
+
 }  // namespace
 
 void setFactories(Factories factories) {
@@ -57,6 +65,7 @@ vq::VqScene* getScene(MenuType type, std::function<void()> callback) {
     return nullptr;
   }
   if (screen->getParent()) screen->removeFromParent();
+  if (!screen->isRunning()) dropLeftOverlays(*screen);
   screen->reinit(type, std::move(callback));
   return screen;
 }

@@ -159,6 +159,17 @@ TEST_F(ShopTest, EachBoxStopsAtItsOwnDailyCap) {
   EXPECT_EQ(SaveData::_diamond, 1000 - 158);
 }
 
+// The popup stood still for good on the shop that was left under it, and came back with the shop.
+TEST_F(ShopTest, APopupLeftOnTheShopIsGoneWhenTheShopOpensAgain) {
+  SaveData::setDiamond(88);
+  open(MENU_SHOP_ITEM);
+  press(25030);
+  ASSERT_NE(ui().find(REWARD_CLOSE), nullptr);
+  open(MENU_SHOP_PET);
+  open(MENU_SHOP_ITEM);
+  EXPECT_EQ(ui().find(REWARD_CLOSE), nullptr);
+}
+
 TEST_F(ShopTest, WithOneTopPieceLeftBoxBPaysGoldAndBoxASellsOut) {
   constexpr int LAST_PIECE = 3;
   SaveData::equipLV.fill(0);

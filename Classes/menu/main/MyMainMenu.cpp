@@ -61,8 +61,6 @@ bool MyMainMenu::init() {
 void MyMainMenu::reinit(int menuType, std::function<void()> callback) {
   VqScene::reinit(menuType, std::move(callback));
   removeChildrenByName(HELP_OVERLAY);
-  // Screens left on the menu when it was replaced lost their updates, and would never end.
-  if (!isRunning()) removeChildrenByName(MENU_OVERLAY);
   _shownTime = 0;
   request(Transition::None);
   closePanels();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Files.h"
 #include "host/gold-catcher/GoldCatcher.h"
 #include "legacy/layers/GameUI.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -27,6 +29,36 @@ int playOut(drive::Driver& driver, const std::function<void(float offset)>& stee
   }
   return GameUI::getGameUI()->score();
 }
+
+// The assets, but with the pause and result layouts garbled, while it lives.
+class GarbledOverlayLayouts {
+ public:
+  GarbledOverlayLayouts() {
+    linkAllBut(_real, _copy.path(), "Pause");
+    linkAllBut(_real + "/Pause", _copy.path() / "Pause", ".csb");
+    for (const char* layout : {"Pause/Pause.csb", "Pause/Result.csb"})
+      _copy.write(layout, "garbled");
+    engine::setAssetRoot(_copy.path());
+  }
+  ~GarbledOverlayLayouts() { engine::setAssetRoot(_real); }
+  GarbledOverlayLayouts(const GarbledOverlayLayouts&) = delete;
+  GarbledOverlayLayouts& operator=(const GarbledOverlayLayouts&) = delete;
+
+ private:
+  // Links each entry whose name or extension is not `left`.
+  static void linkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                         std::string_view left) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      const std::filesystem::path& path = entry.path();
+      if (path.filename() == left || path.extension() == left) continue;
+      std::filesystem::create_symlink(path, to / path.filename());
+    }
+  }
+
+  const std::string _real = engine::assetRoot();
+  const TempFolder _copy;
+};
 
 std::string askSqlite(const TempFolder& folder, std::string_view query) {
   const std::string command =
@@ -109,6 +141,29 @@ TEST(LegacyJourney, ByKeysAlone) {
   });
   EXPECT_GT(score, 50);
   driver.run("expect visible EndUI == true \n key enter \n expect visible EndUI == false");
+}
+
+// Without their layouts the pause and the result were dim layers with no button on them.
+TEST(LegacyJourney, UnreadableOverlayLayoutsStillLeaveAWayOn) {
+  const GarbledOverlayLayouts assets;
+  const LogCapture log;
+  drive::Driver driver({.keepsGoing = true, .application = host::GoldCatcher::start});
+  driver.run(TO_THE_MENU);
+  driver.run(R"(
+    tap 51
+    until GameScene
+    wait 3
+    key enter
+    expect visible Pause == true
+    tap 1210,650
+    expect visible Pause == false
+    wait 100
+    expect visible EndUI == true
+    tap 1210,650
+    until MenuScene
+  )");
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Pause/Pause.csb")));
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Pause/Result.csb")));
 }
 
 }  // namespace

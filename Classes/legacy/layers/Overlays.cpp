@@ -1,5 +1,7 @@
 #include "legacy/layers/Overlays.h"
 
+#include <algorithm>
+
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "legacy/LegacyLog.h"
@@ -16,12 +18,19 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 CLOSE_POSITION{1210, 650};
+constexpr std::string_view CLOSE_IMAGE = "Help/but3.png";
 
 // In both layouts the button that plays on comes fourth.
 constexpr int PLAY_ON_INDEX = 3;
 
 void setState(AppState state) {
   AppManager::getInstance()->state = state;
+}
+
+bool holdsButton(const Node& node) {
+  if (dynamic_cast<const ui::Button*>(&node)) return true;
+  return std::ranges::any_of(node.getChildren(),
+                             [](const Node* child) { return holdsButton(*child); });
 }
 
 void playAgain() {
@@ -40,6 +49,12 @@ void Overlay::addButtonListener(Widget* sender, TouchPhase phase) {
   FatherLayer::addButtonListener(sender, phase);
   if (phase == TouchPhase::Ended) onButton(sender->getTag());
   logIfEnded(_logName + "::button", sender, phase);
+}
+
+void Overlay::addCloseIfButtonless(int tag) {
+  const Node* layout = getLayOut();
+  const bool isButtonless = getIsPlist() && (!layout || !holdsButton(*layout));
+  if (isButtonless && !getChildByTag(tag)) addButton(CLOSE_IMAGE, CLOSE_POSITION, tag);
 }
 
 void Overlay::addImageListener(Widget* sender, TouchPhase phase) {
@@ -63,7 +78,7 @@ void AboutUI::onEnter() {
   setState(AppState::About);
   legacyLog.debug("AboutUI::onEnter");
   place(this, Sprite::create(_isHelp ? "Help/help.jpg" : "Help/about.jpg"), SCREEN_CENTRE);
-  addButton("Help/but3.png", CLOSE_POSITION);
+  addButton(CLOSE_IMAGE, CLOSE_POSITION);
   FatherLayer::onEnter();
 }
 
@@ -86,6 +101,7 @@ void Pause::onEnter() {
   _selectedIndex = PLAY_ON_INDEX;
   setState(AppState::Paused);
   legacyLog.debug("Pause::onEnter");
+  addCloseIfButtonless(RESUME_BUTTON);
   FatherLayer::onEnter();
 }
 
@@ -105,6 +121,7 @@ EndUI* EndUI::createLayer(bool dim, bool hasLayout, std::string_view file) {
 
 void EndUI::onEnter() {
   _selectedIndex = PLAY_ON_INDEX;
+  addCloseIfButtonless(CLOSE_BUTTON);
   FatherLayer::onEnter();
   setState(AppState::Result);
   legacyLog.debug("EndUI::onEnter");

@@ -16,6 +16,10 @@ class Overlay : public FatherLayer {
 
   virtual void onButton(int tag) = 0;
 
+  // A layout that could not be read leaves a dim layer without buttons. A close button then stands
+  // in for the one with `tag`, so that the round can go on.
+  void addCloseIfButtonless(int tag);
+
  private:
   std::string _logName;
 };

@@ -11,6 +11,7 @@
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/tilemap/TileLayer.h"
 #include "engine/ui/LayoutLoader.h"
+#include "tests/support/Environment.h"
 #include "tests/support/Stage.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ TEST(BakedAssetsTest, EveryFrameLiesInsideItsTexture) {
 }
 
 TEST(BakedAssetsTest, EverySoundDecodes) {
-  setenv("SDL_AUDIODRIVER", "dummy", true);
+  const EnvironmentVariable noSound("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(audio::open());
   for (const std::string& path : bakedAssets({".ogg", ".mp3"})) audio::preloadEffect(path);
   audio::close();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "tests/support/Environment.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/bake/Baker.h"
@@ -31,9 +32,6 @@ class AudioTest : public testing::Test {
     folder.write("sources/music.sfx", "voice synth 0.1 sine 440");
     folder.write("sources/effect.mp3.sfx", "voice synth 0.3 sine 1500");
     bake::bakeFolder(folder.path() / "sources", folder.path());
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", tape.c_str(), true);
-    setenv("SDL_DISKAUDIODELAY", "2", true);
   }
   ~AudioTest() override { audio::close(); }
 
@@ -70,6 +68,9 @@ class AudioTest : public testing::Test {
   const std::string tape = folder.path() / "tape.raw";
   const std::string music = folder.path() / "music.ogg";
   const std::string effect = folder.path() / "effect.mp3";
+  const EnvironmentVariable driver{"SDL_AUDIODRIVER", "disk"};
+  const EnvironmentVariable file{"SDL_DISKAUDIOFILE", tape};
+  const EnvironmentVariable delay{"SDL_DISKAUDIODELAY", "2"};
 };
 
 TEST_F(AudioTest, TheMixerPlaysAnEffectOnceOverMusicThatLoops) {
@@ -122,7 +123,7 @@ TEST_F(AudioTest, ABadFileGivesAnErrorThatNamesIt) {
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
-  setenv("SDL_AUDIODRIVER", "none-such", true);
+  const EnvironmentVariable noDevice("SDL_AUDIODRIVER", "none-such");
   EXPECT_FALSE(audio::open());
   audio::playMusic(music, /*loop=*/true);
   audio::playEffect("sound/missing.ogg");

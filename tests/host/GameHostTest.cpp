@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/Files.h"
 #include "engine/base/HostBridge.h"
 #include "engine/base/Store.h"
 #include "host/Dialogs.h"
 #include "host/ninja-runner/NinjaRunner.h"
+#include "tests/support/AssetRoot.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sketch.h"
@@ -67,7 +67,7 @@ TEST(GameHostTest, TheSaveDialogShowsThePathUntilItIsAnswered) {
 TEST(GameHostTest, ADialogThatCannotBeAnsweredIsNotShown) {
   const TempFolder assets;
   assets.write("host/exit.json", R"({ "type": "panel" })");
-  engine::setAssetRoot(assets.path());
+  const AssetRoot root(assets.path());
   LogCapture log;
   host::showExitDialog([] {});
   EXPECT_EQ(engine::Director::get().getDialog(), nullptr);

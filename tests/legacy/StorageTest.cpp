@@ -4,6 +4,7 @@
 #include "engine/base/Store.h"
 #include "legacy/storage/DB.h"
 #include "legacy/storage/LocalStorage.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 
 namespace legacy {
@@ -17,8 +18,6 @@ std::string repeated(const std::string& text, int times) {
 
 struct LegacyStorageTest : testing::Test {
   LegacyStorageTest() {
-    setenv("TZ", "UTC", /*overwrite=*/1);
-    tzset();
     setDayOfMonth(21);
     engine::store::open(folder.path());
   }
@@ -46,6 +45,7 @@ struct LegacyStorageTest : testing::Test {
     return LocalStorage::getInstance()->localStorageGetItem("GameData").value_or("nothing");
   }
 
+  const EnvironmentVariable zone{"TZ", "UTC"};
   TempFolder folder;
 };
 

@@ -13,7 +13,16 @@ namespace {
 
 using namespace engine;
 
-struct LegacyGameTest : StageTest {
+// The legacy game's pieces on a stage of their own. The game's singletons end with it, as they do
+// when the host ends the game.
+struct LegacyStageTest : StageTest {
+  ~LegacyStageTest() override {
+    director.reset();
+    if (AppManager* app = AppManager::existing()) app->onDestory();
+  }
+};
+
+struct LegacyGameTest : LegacyStageTest {
   LegacyGameTest() {
     seedRandom(1);
     frames::addSheet("Game/effimg.plist");  // as the loading screen would
@@ -115,7 +124,7 @@ TEST_F(LegacyGameTest, NothingIsUsedAfterItIsGone) {
   EXPECT_EQ(AppManager::getInstance()->currentLayer, nullptr);
 }
 
-using LegacyLayerTest = StageTest;
+using LegacyLayerTest = LegacyStageTest;
 
 constexpr std::string_view THREE_BUTTONS = R"({ "type": "panel", "children": [
     { "type": "button", "name": "a" },

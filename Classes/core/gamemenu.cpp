@@ -42,6 +42,7 @@ void dropLeftOverlays(vq::VqScene& screen) {
 }  // namespace
 
 void setFactories(Factories factories) {
+  end();
   givenFactories = std::move(factories);
 }
 
@@ -100,6 +101,7 @@ vq::VqScene* showOverlay(engine::Node* parent, MenuType type, std::function<void
 
 void end() {
   screenCache.clear();
+  nextScreenNumber = 0;
 }
 
 }  // namespace gamemenu

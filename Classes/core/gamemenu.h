@@ -91,6 +91,7 @@ inline constexpr int DRAW_Z = 1000;  // under the toasts of the screen that the 
 inline constexpr std::string_view HELP_OVERLAY = "help";
 inline constexpr std::string_view MENU_OVERLAY = "subMenu";
 
+// Lets go of the screens that the factories given before had built.
 void setFactories(Factories factories);
 const Factories& factories();
 
@@ -112,7 +113,7 @@ void popScene();
 vq::VqScene* showOverlay(engine::Node* parent, MenuType type, std::function<void()> callback = {},
                          std::string_view name = {});
 
-// Lets go of every screen.
+// Lets go of every screen; `initMenus` then builds them all again.
 void end();
 
 }  // namespace gamemenu

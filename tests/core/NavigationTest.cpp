@@ -60,6 +60,23 @@ TEST_F(NavigationTest, ScreensAreBuiltOnceAndEnteredWithTheNumberAskedFor) {
   EXPECT_EQ(screen(MENU_MAIN)->frames, 2);
 }
 
+TEST_F(NavigationTest, AnEndOrOtherFactoriesLetGoOfTheScreensAndTheyAreBuiltAgain) {
+  const auto buildAll = [] {
+    int calls = 1;
+    while (!initMenus()) ++calls;
+    return calls;
+  };
+  buildAll();
+  end();
+  EXPECT_EQ(findScene(MENU_MAIN), nullptr);
+  EXPECT_EQ(buildAll(), 58);
+  EXPECT_EQ(built, 8);
+
+  setFactories({});
+  EXPECT_EQ(findScene(MENU_MAIN), nullptr);
+  EXPECT_EQ(buildAll(), 58);
+}
+
 TEST_F(NavigationTest, UnknownNumberLogsAnErrorAndChangesNothing) {
   LogCapture log;
   replaceScene(MenuType{17});

@@ -31,10 +31,10 @@ constexpr int64_t REPEAT_GAP_MILLIS = 100;
 BGMList currentTrack = BGM_NONE;
 bool isMusicStopped = false;
 std::array<int64_t, SE_COUNT> lastStart{};
+int64_t lastTick = 0;
 
 // Jumps a day ahead when the clock is set back, so that the effects are not held up.
 int64_t getTickMillis() {
-  static int64_t lastTick = 0;
   int64_t now = getNowMillis();
   if (now < lastTick) now += int64_t{SECONDS_PER_DAY} * 1000;
   return lastTick = now;
@@ -70,6 +70,13 @@ void playSE(SEList effect) {
 void initSound() {
   lastStart.fill(getTickMillis());
   for (const std::string_view file : SOUND_FILE) audio::preloadEffect(file);
+}
+
+void forgetAll() {
+  currentTrack = BGM_NONE;
+  isMusicStopped = false;
+  lastStart.fill(0);
+  lastTick = 0;
 }
 
 bool changeSoundState() {

@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Button.h"
+#include "tests/support/Environment.h"
 #include "tests/support/Save.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,13 +22,15 @@ using namespace std::chrono_literals;
 class SoundTest : public SaveTest {
  protected:
   SoundTest() {
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", tape.c_str(), true);
-    setenv("SDL_DISKAUDIODELAY", "2", true);
+    forgetAll();
     EXPECT_TRUE(engine::audio::open());
+    finished = 0;
     Mix_ChannelFinished([](int) { ++finished; });
   }
-  ~SoundTest() override { engine::audio::close(); }
+  ~SoundTest() override {
+    Mix_ChannelFinished(nullptr);
+    engine::audio::close();
+  }
 
   // Since the last call. Each effect that was started has ended by itself, or is ended here.
   static int effectsStarted() {
@@ -48,6 +51,9 @@ class SoundTest : public SaveTest {
   static inline std::atomic<int> finished = 0;
   TempFolder folder;
   const std::string tape = folder.path() / "tape.raw";
+  const EnvironmentVariable driver{"SDL_AUDIODRIVER", "disk"};
+  const EnvironmentVariable file{"SDL_DISKAUDIOFILE", tape};
+  const EnvironmentVariable delay{"SDL_DISKAUDIODELAY", "2"};
 };
 
 TEST_F(SoundTest, EffectsAndMusicReachTheMixer) {

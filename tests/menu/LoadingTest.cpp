@@ -3,6 +3,7 @@
 #include "core/Pausing.h"
 #include "data/DataCompute.h"
 #include "data/GameMode.h"
+#include "engine/base/HostBridge.h"
 #include "menu/Logos.h"
 #include "menu/MyLoading.h"
 #include "tests/support/Save.h"
@@ -21,6 +22,9 @@ struct PausableRun : engine::Scene, Pausable {
 class LoadingTest : public SaveTest {
  protected:
   LoadingTest() {
+    // The login waits for the test, whatever a game that ran before has left.
+    InfoScene::loginSuc = false;
+    engine::setHostMethod("LoginGame", {});
     Factories all{.loading = MyLoading::create,
                   .warmUpResult = [this] { work += "result "; },
                   .resetCoins = [this] { work += "coins "; },

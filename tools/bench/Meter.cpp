@@ -1,8 +1,11 @@
 #include "tools/bench/Meter.h"
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Director.h"
 
@@ -13,6 +16,10 @@ constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 constexpr engine::Size SCREEN{WIDTH, HEIGHT};
 constexpr int EXTRA_LAYERS = 8;  // the more, the less a measurement's own noise counts
+constexpr size_t REFERENCE_NUMBERS = 4096;
+constexpr uint32_t HASH_FACTOR = 31;
+
+volatile uint32_t referenceResult = 0;  // so that the reference work is not left out
 
 // Translucent, and with a texel for each pixel of the window.
 engine::Texture* createLayerTexture() {
@@ -31,6 +38,19 @@ double millisOf(const std::function<void()>& work) {
   const Clock::time_point start = Clock::now();
   work();
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double referenceMillis() {
+  static const std::vector<uint32_t> numbers = [] {
+    std::vector<uint32_t> all(REFERENCE_NUMBERS);
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+  }();
+  return millisOf([] {
+    uint32_t hash = 0;
+    for (const uint32_t number : numbers) hash = hash * HASH_FACTOR + number;
+    referenceResult = hash;
+  });
 }
 
 double peakMegabytes() {

@@ -10,6 +10,10 @@ namespace bench {
 // How long `work` takes.
 double millisOf(const std::function<void()>& work);
 
+// A fixed piece of work, about as long as a run's logic in one frame. Timed beside that logic, it
+// tells how fast the machine runs at the moment.
+double referenceMillis();
+
 // The most memory that this process has had resident so far.
 double peakMegabytes();
 

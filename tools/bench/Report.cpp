@@ -40,7 +40,8 @@ double worst(const Report& report, double (*figureOf)(const Row&), Among among) 
 }
 
 double growthRatio(const Minute& early, const Minute& late) {
-  return std::max(late.logicMillis() / early.logicMillis(), late.nodes.mean() / early.nodes.mean());
+  return std::max(late.relativeLogic() / early.relativeLogic(),
+                  late.nodes.mean() / early.nodes.mean());
 }
 
 std::array<Figure, 6> figuresOf(const Report& report) {
@@ -70,9 +71,12 @@ void printTable(const Report& report) {
   for (const Row& row : report.rows) printRow(row);
   fmt::print("\npeak memory: {:.0f} MB, and {:.0f} MB for the window alone\n", report.gameMegabytes,
              report.windowMegabytes);
-  fmt::print("long run: logic from {:.4f} to {:.4f} ms, live nodes from {:.0f} to {:.0f}\n\n",
-             report.early.logicMillis(), report.late.logicMillis(), report.early.nodes.mean(),
-             report.late.nodes.mean());
+  fmt::print(
+      "long run: logic from {:.4f} to {:.4f} ms ({:.2f} to {:.2f} times the fixed work), live "
+      "nodes "
+      "from {:.0f} to {:.0f}\n\n",
+      report.early.logicMillis(), report.late.logicMillis(), report.early.relativeLogic(),
+      report.late.relativeLogic(), report.early.nodes.mean(), report.late.nodes.mean());
   for (const auto& [key, value, target] : figuresOf(report)) {
     fmt::print("{:<18}{:>6.3g}  at most {:<5}{}\n", key, value, target,
                value <= target ? "met" : "MISSED");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -25,13 +26,24 @@ struct Row {
 struct Minute {
   static constexpr size_t PARTS = 60;
 
-  std::array<Samples, PARTS> logic;  // a second each
+  std::array<Samples, PARTS> logic;      // a second each
+  std::array<Samples, PARTS> reference;  // the fixed work, timed beside the logic of each frame
   Samples nodes;
 
-  // The least median of its parts. Other work on the machine slows some of them; whatever grows in
-  // the game slows them all.
+  // The least median of its parts.
   double logicMillis() const {
     return std::ranges::min(logic | std::views::transform(&Samples::median));
+  }
+
+  // The least of its parts' median logic, in units of the fixed work of the same second. Other work
+  // on the machine slows some seconds, or the whole machine for a while, and the fixed work with
+  // them; whatever grows in the game slows only the logic.
+  double relativeLogic() const {
+    double least = std::numeric_limits<double>::infinity();
+    for (size_t part = 0; part < PARTS; ++part) {
+      least = std::min(least, logic[part].median() / reference[part].median());
+    }
+    return least;
   }
 };
 

@@ -136,7 +136,9 @@ class Tour {
       const int frames = Driver::framesIn(MINUTE);
       for (int frame = 0; frame < frames; ++frame) {
         pilot.touch();
-        measured.logic[Minute::PARTS * frame / frames].add(step());
+        const size_t part = Minute::PARTS * frame / frames;
+        measured.logic[part].add(step());
+        measured.reference[part].add(referenceMillis());
         measured.nodes.add(engine::Node::liveCount());
       }
       if (!isRunUnderWay()) throw drive::Failure(fmt::format("the run ended in minute {}", minute));

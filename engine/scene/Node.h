@@ -136,6 +136,7 @@ class Node : public Ref {
 
   void scheduleUpdate() { _wantsUpdate = true; }
   void unscheduleUpdate() { _wantsUpdate = false; }
+  bool isUpdateScheduled() const { return _wantsUpdate; }
   virtual void update(float /*dt*/) {}
 
   // A timer, which passes its callback the seconds since it was set.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <set>
 #include <string>
 
+#include "core/VqScene.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
@@ -36,6 +38,7 @@ constexpr seconds LATEST_TIME = years(200);
 constexpr size_t MOVES_REMEMBERED = 80;
 
 std::deque<std::string> trail;
+std::set<std::string> updatingOverlays;  // the classes of the screens seen updating as overlays
 
 void remember(const Driver& driver, std::string move) {
   trail.push_back(fmt::format("frame {} in {}: {}", driver.frame(), sceneClass(), move));
@@ -51,6 +54,7 @@ class Monkey {
       dismissDialog();
       (this->*anyMove())();
       pause();
+      requireOverlaysUpdate();
     }
     dismissDialog();
   }
@@ -77,6 +81,21 @@ class Monkey {
   void pause() {
     _driver.step(below(3) == 0 ? 0 : 1 + below(LONGEST_PAUSE_FRAMES));
     dismissDialog();
+  }
+
+  // A screen that updates while it lies over another must go on doing so. One that lost its
+  // updates with the screen under it would stand still, and might never hand back.
+  static void requireOverlaysUpdate() {
+    for (const Node* node : stageNodes()) {
+      if (!dynamic_cast<const vq::VqScene*>(node) || !node->getParent()) continue;
+      const std::string name = classOf(*node);
+      if (node->isUpdateScheduled()) {
+        updatingOverlays.insert(name);
+      } else if (updatingOverlays.contains(name)) {
+        throw Failure(fmt::format("{} stands still on\n{}\nafter the monkey's last moves:\n{}",
+                                  name, describeStage(), recentMoves()));
+      }
+    }
   }
 
   void dismissDialog() {

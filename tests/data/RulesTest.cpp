@@ -139,11 +139,16 @@ TEST_F(RulesTest, LevelsCountTowardGrowthAndAchievements) {
 }
 
 TEST_F(RulesTest, EquipmentIsObtainedSeenAndRaised) {
-  std::vector<int> announced;
-  Rules::setTopGradeListener([&](int equip) { announced.push_back(equip); });
+  struct Announcements {
+    Announcements() {
+      Rules::setTopGradeListener([this](int equip) { equips.push_back(equip); });
+    }
+    ~Announcements() { Rules::setTopGradeListener({}); }
+    std::vector<int> equips;
+  } announced;
   SaveData::setFlag_growTask(0b111'111);
   for (const int equip : {3, 30, 45}) Rules::setEquipLv(equip, 1);
-  EXPECT_THAT(announced, testing::ElementsAre(3));
+  EXPECT_THAT(announced.equips, testing::ElementsAre(3));
   EXPECT_TRUE(Rules::isEquipNew(3));
   EXPECT_EQ(Rules::getEquipLv(3), 0);
   EXPECT_EQ(Rules::getAchievementProgress(ACH_EQUIPS_OBTAINED), 3);

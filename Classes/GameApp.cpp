@@ -37,6 +37,11 @@ void pauseRun(engine::Scene* scene) {
 
 }  // namespace
 
+GameApp::~GameApp() {
+  DataCompute::setTopGradeListener({});
+  gamemenu::setFactories({});
+}
+
 bool GameApp::applicationDidFinishLaunching() {
   setUpDirector(Director::get());
   gamemenu::setFactories(gameFactories());

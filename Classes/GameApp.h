@@ -8,6 +8,10 @@
 // and pauses a run when the player has been away.
 class GameApp : public engine::Application {
  public:
+  // Takes back what the launch handed to process-wide places, so that nothing calls into a game
+  // that has ended.
+  ~GameApp() override;
+
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "data/GameLog.h"
@@ -42,8 +43,11 @@ MyKTPlay* const MyKTPlay::_instance =
     std::construct_at(reinterpret_cast<MyKTPlay*>(instanceStorage));
 
 void MyKTPlay::init() {
-  std::thread(rankRefreshTimer).detach();
-  std::thread(rankRequestLoop).detach();
+  static std::once_flag started;
+  std::call_once(started, [] {
+    std::thread(rankRefreshTimer).detach();
+    std::thread(rankRequestLoop).detach();
+  });
 }
 
 bool MyKTPlay::isNeedSetNickname() {

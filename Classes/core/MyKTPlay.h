@@ -35,7 +35,7 @@ class MyKTPlay {
   // There from the start of the process.
   static MyKTPlay* const _instance;
 
-  // Starts the threads.
+  // Starts the threads, once in a process: a game that is launched again finds them running.
   static void init();
 
   // Answers true once for each time that the service asks for a nickname.

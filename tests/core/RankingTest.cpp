@@ -1,4 +1,5 @@
 #include <climits>
+#include <filesystem>
 
 #include "core/MyKTPlay.h"
 #include "tests/support/Save.h"
@@ -9,7 +10,7 @@ using namespace std::chrono_literals;
 using RankingTest = SaveTest;
 
 TEST_F(RankingTest, RequestsTimeOutAndBackOffAfterFive) {
-  MyKTPlay& ranking = *MyKTPlay::_instance;
+  MyKTPlay ranking;  // of its own, which the threads of a game launched before leave alone
   ranking.serveRequests();
   EXPECT_FALSE(ranking.sending);
 
@@ -42,6 +43,20 @@ TEST_F(RankingTest, RivalsGetAHeroAndAPetFromTheirScore) {
 
 TEST_F(RankingTest, TheThreadsLetTheProcessExit) {
   EXPECT_EXIT((MyKTPlay::init(), std::exit(0)), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RankingTest, AGameLaunchedAgainStartsNoMoreThreads) {
+  const auto threads = [] {
+    return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                 std::filesystem::directory_iterator());
+  };
+  const auto launchTwice = [&] {
+    MyKTPlay::init();
+    const auto afterFirst = threads();
+    MyKTPlay::init();
+    std::exit(threads() == afterFirst ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  EXPECT_EXIT(launchTwice(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

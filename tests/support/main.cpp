@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Store.h"
 #include "engine/scene/Director.h"
@@ -10,12 +11,25 @@ void failOnError(engine::LogLevel level, std::string_view tag, std::string_view 
   if (level == engine::LogLevel::Error) ADD_FAILURE() << "logged error: " << tag << ": " << text;
 }
 
-// All tests share one process, so each begins where a process of its own would: an empty stage
-// and an empty store in memory, with a logged error failing it.
+// No device, and nothing held, paused or turned down for the next one: a host that has ended
+// leaves the sound suspended.
+void closeSound() {
+  namespace audio = engine::audio;
+  audio::close();
+  audio::resume();
+  audio::resumeMusic();
+  audio::resumeEffects();
+  audio::setMusicVolume(1);
+  audio::setEffectsVolume(1);
+}
+
+// All tests share one process, so each begins where a process of its own would: an empty stage,
+// an empty store in memory and no sound device, with a logged error failing it.
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     engine::Director::get().reset();
     engine::store::close();
+    closeSound();
     engine::setLogSink(failOnError);
   }
 };

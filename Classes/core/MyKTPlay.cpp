@@ -65,6 +65,24 @@ void MyKTPlay::resetAll() {
   for (PlayerData& row : _instance->board) row.id = PlayerData::NO_ID;
 }
 
+void MyKTPlay::startAfresh() {
+  const MyKTPlay fresh;
+  MyKTPlay& ranking = *_instance;
+  ranking.own = fresh.own;
+  ranking.board = fresh.board;
+  ranking.boardCount = fresh.boardCount;
+  ranking.newNickname = fresh.newNickname;
+  for (const auto flag : {&MyKTPlay::needSetNickname, &MyKTPlay::sending, &MyKTPlay::requestLogin,
+                          &MyKTPlay::requestNickname, &MyKTPlay::requestScore,
+                          &MyKTPlay::requestReload, &MyKTPlay::requestRefresh}) {
+    ranking.*flag = (fresh.*flag).load();
+  }
+  for (const auto count : {&MyKTPlay::timeouts, &MyKTPlay::pendingScore, &MyKTPlay::lastWeekRank}) {
+    ranking.*count = (fresh.*count).load();
+  }
+  ranking.sendTimeMs = fresh.sendTimeMs.load();
+}
+
 void MyKTPlay::submitScore(int score) {
   own.score = std::max(own.score, score);
   pendingScore = score;

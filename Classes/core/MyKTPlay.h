@@ -45,6 +45,10 @@ class MyKTPlay {
   // Forgets the day's results.
   static void resetAll();
 
+  // Back to where the process starts: no board, no own row, nothing asked of the service. The
+  // threads go on. For tests, which share one process.
+  static void startAfresh();
+
   // No service will answer, so the own row takes a higher score at once. Main thread only.
   void submitScore(int score);
   void submitNickname(std::string nickname);

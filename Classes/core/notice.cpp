@@ -61,6 +61,10 @@ void run() {
   congratulate(rival->name, randomTopGradeEquip());
 }
 
+void startAfresh() {
+  nextNoticeTime = -1;
+}
+
 void announceOwnEquip(int equip) {
   congratulate(MyKTPlay::_instance->own.name, equip);
 }

@@ -23,4 +23,8 @@ void run();
 // Congratulates the player on a top-grade piece of equipment.
 void announceOwnEquip(int equip);
 
+// Back to where the process starts: the first notice is yet to be planned. For tests, which share
+// one process.
+void startAfresh();
+
 }  // namespace notice

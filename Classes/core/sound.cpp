@@ -72,7 +72,7 @@ void initSound() {
   for (const std::string_view file : SOUND_FILE) audio::preloadEffect(file);
 }
 
-void forgetAll() {
+void startAfresh() {
   currentTrack = BGM_NONE;
   isMusicStopped = false;
   lastStart.fill(0);

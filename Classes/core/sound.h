@@ -44,9 +44,9 @@ void playSE(SEList effect);
 // Preloads every effect.
 void initSound();
 
-// Back to the state in which the process starts: no track asked for, and no effect played. For
-// tests, which share one process.
-void forgetAll();
+// Back to where the process starts: no track asked for, and no effect played. For tests, which
+// share one process.
+void startAfresh();
 
 // Flips the switch for both music and effects, and answers whether it is now on.
 bool changeSoundState();

@@ -22,7 +22,6 @@ using namespace std::chrono_literals;
 class SoundTest : public SaveTest {
  protected:
   SoundTest() {
-    forgetAll();
     EXPECT_TRUE(engine::audio::open());
     finished = 0;
     Mix_ChannelFinished([](int) { ++finished; });

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/MyKTPlay.h"
+#include "core/notice.h"
+#include "core/sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Store.h"
 #include "engine/scene/Director.h"
+#include "game/world/ShowNumber.h"
 
 namespace {
 
@@ -23,13 +27,23 @@ void closeSound() {
   audio::setEffectsVolume(1);
 }
 
+// What the game's units have gathered in the process that ran other tests.
+void forgetTheGame() {
+  sound::startAfresh();
+  notice::startAfresh();
+  MyKTPlay::startAfresh();
+  ShowNumber::emptyPool();
+}
+
 // All tests share one process, so each begins where a process of its own would: an empty stage,
-// an empty store in memory and no sound device, with a logged error failing it.
+// an empty store in memory, no sound device and nothing that the game's units keep, with a logged
+// error failing it.
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     engine::Director::get().reset();
     engine::store::close();
     closeSound();
+    forgetTheGame();
     engine::setLogSink(failOnError);
   }
 };

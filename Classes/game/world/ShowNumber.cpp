@@ -62,6 +62,10 @@ ShowNumber* ShowNumber::create(e_showType kind, int amount, float multiplier) {
   return label;
 }
 
+void ShowNumber::emptyPool() {
+  pool.clear();
+}
+
 bool ShowNumber::init(e_showType kind, int amount, float multiplier) {
   type = kind;
   value = amount;

@@ -18,6 +18,9 @@ class ShowNumber : public engine::Node {
   static constexpr float NO_MULTIPLIER = -1;
 
   static ShowNumber* create(e_showType kind, int amount, float multiplier = NO_MULTIPLIER);
+
+  // Back to the empty pool of the process's start. For tests, which share one process.
+  static void emptyPool();
   bool init(e_showType kind, int amount, float multiplier);
   void reinit(int amount, float multiplier);
   void update(float dt) override;

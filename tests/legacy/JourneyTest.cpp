@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "host/gold-catcher/GoldCatcher.h"
 #include "legacy/layers/GameUI.h"
+#include "tests/support/AssetRoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
@@ -36,13 +37,10 @@ class GarbledOverlayLayouts {
   GarbledOverlayLayouts() {
     linkAllBut(_real, _copy.path(), "Pause");
     linkAllBut(_real + "/Pause", _copy.path() / "Pause", ".csb");
-    for (const char* layout : {"Pause/Pause.csb", "Pause/Result.csb"})
+    for (const char* layout : {"Pause/Pause.csb", "Pause/Result.csb"}) {
       _copy.write(layout, "garbled");
-    engine::setAssetRoot(_copy.path());
+    }
   }
-  ~GarbledOverlayLayouts() { engine::setAssetRoot(_real); }
-  GarbledOverlayLayouts(const GarbledOverlayLayouts&) = delete;
-  GarbledOverlayLayouts& operator=(const GarbledOverlayLayouts&) = delete;
 
  private:
   // Links each entry whose name or extension is not `left`.
@@ -58,6 +56,7 @@ class GarbledOverlayLayouts {
 
   const std::string _real = engine::assetRoot();
   const TempFolder _copy;
+  const AssetRoot _root{_copy.path()};
 };
 
 std::string askSqlite(const TempFolder& folder, std::string_view query) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -37,7 +38,6 @@ class MyMap : public engine::Node {
   // A chunk whose parse has begun, and a chunk that is fully built. Null when the file is missing.
   static MyMap* createMapCache(const std::string& path);
   static MyMap* createMap(const std::string& path);
-  ~MyMap() override;
 
   bool initCache(const std::string& path);
   bool init(const std::string& path);
@@ -111,6 +111,9 @@ class MyMap : public engine::Node {
   std::shared_ptr<Parse> _parse;  // all that the worker touches
   engine::MapInfo _info;
   bool _isBroken = false;
+  // Joined when the chunk goes, so that no worker is left reading files, or freeing what it read,
+  // when the process ends.
+  std::jthread _worker;
 };
 
 // The order of object records, by right edge, and of nodes, by x.

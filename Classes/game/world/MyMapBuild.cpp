@@ -90,17 +90,12 @@ MyMap* MyMap::createMap(const std::string& path) {
   return chunkExists(path) ? engine::create<MyMap>(path) : nullptr;
 }
 
-// No worker outlives its chunk, so none is still reading files when the process ends.
-MyMap::~MyMap() {
-  waitForParse();
-}
-
 bool MyMap::initCache(const std::string& path) {
   loadStep = STEP_FIRST;
   gameLog.debug("{},正在读取f", path);
   _parse = std::make_shared<Parse>();
   _parse->path = path;
-  std::thread([parse = _parse] { parse->run(); }).detach();
+  _worker = std::jthread([parse = _parse] { parse->run(); });
   return true;
 }
 

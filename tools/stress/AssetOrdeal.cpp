@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "host/gold-catcher/GoldCatcher.h"
+#include "legacy/app/AppManager.h"
 #include "tools/stress/Ordeals.h"
 #include "tools/stress/Session.h"
 
@@ -155,7 +156,15 @@ const Complaints& playRunner(Session& session) {
   return session.complaints();
 }
 
-// The template, on its tour, with its hue shader on stage.
+// Each of the template's effects once: a round may catch no magnet, and so never play one.
+void playTemplateEffects() {
+  const legacy::SoundManager& sound = legacy::AppManager::getInstance()->soundManager;
+  for (const auto& entry : fs::directory_iterator(fs::path(engine::assetRoot()) / "Sound")) {
+    if (entry.path().extension() == ".mp3") sound.playSound(entry.path().stem().string());
+  }
+}
+
+// The template, on its tour, with its hue shader on stage and each of its effects played.
 const Complaints& playTemplate(Session& session) {
   session.driver().run(TEMPLATE_ROUND);
   if (session.driver().query("scene") == "MenuScene") session.driver().run(TEMPLATE_PAUSE);
@@ -163,6 +172,7 @@ const Complaints& playTemplate(Session& session) {
     engine::Director::get().getRunningScene()->addChild(sprite);
     session.driver().draw();
   }
+  playTemplateEffects();
   session.monkey(MONKEY_SECONDS);
   return session.complaints();
 }

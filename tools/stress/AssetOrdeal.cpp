@@ -8,7 +8,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "host/gold-catcher/GoldCatcher.h"
-#include "legacy/app/AppManager.h"
 #include "tools/stress/Ordeals.h"
 #include "tools/stress/Session.h"
 
@@ -158,9 +157,9 @@ const Complaints& playRunner(Session& session) {
 
 // Each of the template's effects once: a round may catch no magnet, and so never play one.
 void playTemplateEffects() {
-  const legacy::SoundManager& sound = legacy::AppManager::getInstance()->soundManager;
   for (const auto& entry : fs::directory_iterator(fs::path(engine::assetRoot()) / "Sound")) {
-    if (entry.path().extension() == ".mp3") sound.playSound(entry.path().stem().string());
+    const fs::path& file = entry.path();
+    if (file.extension() == ".mp3") engine::audio::playEffect("Sound/" + file.filename().string());
   }
 }
 

@@ -28,55 +28,55 @@ constexpr std::array<std::string_view, SE_COUNT> SOUND_FILE = {
 
 constexpr int64_t REPEAT_GAP_MILLIS = 100;
 
-BGMList currentTrack = BGM_NONE;
-bool isMusicStopped = false;
-std::array<int64_t, SE_COUNT> lastStart{};
-int64_t lastTick = 0;
+// All that the unit keeps. Its first values are those of a fresh process, as `startAfresh` needs.
+struct State {
+  BGMList currentTrack = BGM_NONE;
+  bool isMusicStopped = false;
+  std::array<int64_t, SE_COUNT> lastStart{};
+  int64_t lastTick = 0;
+} state;
 
 // Jumps a day ahead when the clock is set back, so that the effects are not held up.
 int64_t getTickMillis() {
   int64_t now = getNowMillis();
-  if (now < lastTick) now += int64_t{SECONDS_PER_DAY} * 1000;
-  return lastTick = now;
+  if (now < state.lastTick) now += int64_t{SECONDS_PER_DAY} * 1000;
+  return state.lastTick = now;
 }
 
 }  // namespace
 
 void playBGM(BGMList track) {
-  const bool isNew = std::exchange(currentTrack, track) != track;
+  const bool isNew = std::exchange(state.currentTrack, track) != track;
   if (!SaveData::_isBGM) return;
   if (track == BGM_NONE) {
     if (isNew) stopBGM();
   } else if (isNew) {
     audio::playMusic(MUSIC_FILE[track], /*loop=*/true);
-  } else if (std::exchange(isMusicStopped, false)) {
+  } else if (std::exchange(state.isMusicStopped, false)) {
     audio::rewindMusic();
   }
 }
 
 void stopBGM() {
-  isMusicStopped = true;
+  state.isMusicStopped = true;
   audio::stopMusic();
 }
 
 void playSE(SEList effect) {
   if (!SaveData::_isSE || effect == SE_NONE) return;
   const int64_t now = getTickMillis();
-  if (now <= lastStart[effect] + REPEAT_GAP_MILLIS) return;
+  if (now <= state.lastStart[effect] + REPEAT_GAP_MILLIS) return;
   audio::playEffect(SOUND_FILE[effect]);
-  lastStart[effect] = now;
+  state.lastStart[effect] = now;
 }
 
 void initSound() {
-  lastStart.fill(getTickMillis());
+  state.lastStart.fill(getTickMillis());
   for (const std::string_view file : SOUND_FILE) audio::preloadEffect(file);
 }
 
 void startAfresh() {
-  currentTrack = BGM_NONE;
-  isMusicStopped = false;
-  lastStart.fill(0);
-  lastTick = 0;
+  state = {};
 }
 
 bool changeSoundState() {
@@ -85,7 +85,7 @@ bool changeSoundState() {
   SaveData::setIsBGM(turnsOn);
   SaveData::setIsSE(turnsOn);
   if (turnsOn) {
-    playBGM(std::exchange(currentTrack, BGM_NONE));
+    playBGM(std::exchange(state.currentTrack, BGM_NONE));
     playSE(SE_YINYUEON);
   } else {
     stopBGM();

@@ -14,10 +14,14 @@ namespace {
 
 constexpr int BANNER_Z = 1'000'000;
 
-int64_t nextNoticeTime = -1;
+constexpr int64_t UNPLANNED = -1;
+constexpr int64_t LEAST_GAP_SECONDS = 180;
+constexpr int MOST_EXTRA_GAP_SECONDS = 120;  // by chance, on top of the least gap
+
+int64_t nextNoticeTime = UNPLANNED;
 
 void planNextNotice() {
-  nextNoticeTime = getLocalTime() + 180 + randomInt(120);
+  nextNoticeTime = getLocalTime() + LEAST_GAP_SECONDS + randomInt(MOST_EXTRA_GAP_SECONDS);
 }
 
 void congratulate(const std::string& player, int equip) {
@@ -51,7 +55,7 @@ void run() {
   if (auto* banner = dynamic_cast<Banner*>(gamemenu::findScene(gamemenu::MENU_NOTICE))) {
     banner->checkEnd();
   }
-  if (nextNoticeTime < 0) planNextNotice();
+  if (nextNoticeTime == UNPLANNED) planNextNotice();
   if (getLocalTime() <= nextNoticeTime) return;
   planNextNotice();
 
@@ -62,7 +66,7 @@ void run() {
 }
 
 void startAfresh() {
-  nextNoticeTime = -1;
+  nextNoticeTime = UNPLANNED;
 }
 
 void announceOwnEquip(int equip) {

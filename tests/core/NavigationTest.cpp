@@ -40,13 +40,21 @@ class NavigationTest : public SaveTest {
 
   static Screen* screen(MenuType type) { return static_cast<Screen*>(findScene(type)); }
 
+  // Calls `initMenus` until it has built all, and answers how many calls that took.
+  static int buildAll() {
+    int calls = 1;
+    while (!initMenus()) ++calls;
+    return calls;
+  }
+
+  // One for each of the numbers 0 to 56, and one that tells that all are built.
+  static constexpr int CALLS_TO_BUILD_ALL = 58;
+
   int built = 0;
 };
 
 TEST_F(NavigationTest, ScreensAreBuiltOnceAndEnteredWithTheNumberAskedFor) {
-  int calls = 1;
-  while (!initMenus()) ++calls;
-  EXPECT_EQ(calls, 58);
+  EXPECT_EQ(buildAll(), CALLS_TO_BUILD_ALL);
 
   for (const MenuType type : {MENU_HELP_01, MENU_HELP_13, MENU_SHOP_ITEM_ALT}) getScene(type);
   replaceScene(MENU_MAIN_COMPETITION);
@@ -61,20 +69,15 @@ TEST_F(NavigationTest, ScreensAreBuiltOnceAndEnteredWithTheNumberAskedFor) {
 }
 
 TEST_F(NavigationTest, AnEndOrOtherFactoriesLetGoOfTheScreensAndTheyAreBuiltAgain) {
-  const auto buildAll = [] {
-    int calls = 1;
-    while (!initMenus()) ++calls;
-    return calls;
-  };
   buildAll();
   end();
   EXPECT_EQ(findScene(MENU_MAIN), nullptr);
-  EXPECT_EQ(buildAll(), 58);
-  EXPECT_EQ(built, 8);
+  EXPECT_EQ(buildAll(), CALLS_TO_BUILD_ALL);
+  EXPECT_EQ(built, 8);  // each of the four screens twice
 
   setFactories({});
   EXPECT_EQ(findScene(MENU_MAIN), nullptr);
-  EXPECT_EQ(buildAll(), 58);
+  EXPECT_EQ(buildAll(), CALLS_TO_BUILD_ALL);
 }
 
 TEST_F(NavigationTest, UnknownNumberLogsAnErrorAndChangesNothing) {

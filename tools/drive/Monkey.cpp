@@ -150,9 +150,10 @@ class Monkey {
   void jumpClock() {
     const seconds length(below(CLOCK_JUMPS[below(CLOCK_JUMPS.size())].count()));
     const microseconds before = engine::wallClock();
-    const microseconds time = before + (below(2) == 0 ? length : -length);
-    engine::setWallClock(std::clamp<microseconds>(time, {}, LATEST_TIME));
-    remember(_driver, fmt::format("clock {:+} s", duration_cast<seconds>(time - before).count()));
+    const microseconds after =
+        std::clamp<microseconds>(before + (below(2) == 0 ? length : -length), {}, LATEST_TIME);
+    engine::setWallClock(after);
+    remember(_driver, fmt::format("clock {:+} s", duration_cast<seconds>(after - before).count()));
   }
 
   void playWell() {

@@ -92,8 +92,8 @@ class Monkey {
       if (node->isUpdateScheduled()) {
         updatingOverlays.insert(name);
       } else if (updatingOverlays.contains(name)) {
-        throw Failure(fmt::format("{} stands still on\n{}\nafter the monkey's last moves:\n{}",
-                                  name, describeStage(), recentMoves()));
+        throw Failure(
+            fmt::format("{} stands still on\n{}{}", name, describeStage(), recentMoves()));
       }
     }
   }
@@ -177,7 +177,8 @@ Vec2 anyPoint(Driver& driver) {
 }
 
 std::string recentMoves() {
-  return fmt::to_string(fmt::join(trail, "\n"));
+  if (trail.empty()) return "";
+  return fmt::format("\nafter the monkey's last moves:\n{}", fmt::join(trail, "\n"));
 }
 
 void monkey(Driver& driver, double seconds) {

@@ -13,7 +13,8 @@ class Driver;
 // game.
 void monkey(Driver& driver, double seconds);
 
-// The monkey's last moves in this process, oldest first, to tell how a fault came about.
+// The monkey's last moves in this process, oldest first, to tell how a fault came about: lines
+// under a heading, to follow a description, or nothing before its first move.
 std::string recentMoves();
 
 // A point of the screen, by the driver's own random numbers.

@@ -86,8 +86,7 @@ void findWayOut(Driver& driver) {
   const int64_t lastFrame = driver.frame() + Driver::framesIn(PATIENCE_SECONDS);
   while (!seeker.opensSettings()) {
     if (driver.frame() > lastFrame) {
-      throw Failure(fmt::format("there is no way out of\n{}\nafter the monkey's last moves:\n{}",
-                                describeStage(), recentMoves()));
+      throw Failure(fmt::format("there is no way out of\n{}{}", describeStage(), recentMoves()));
     }
     seeker.tryNext();
   }

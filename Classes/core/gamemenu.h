@@ -98,8 +98,9 @@ const Factories& factories();
 // Builds at most one screen a call, and answers true once there is none left.
 bool initMenus();
 
-// The screen, detached from wherever it hung and re-entered with this number and callback. A number
-// that names no screen is logged and gives null; the calls below then change nothing.
+// The screen, detached from wherever it hung and re-entered with this number and callback. One that
+// comes from off the stage first drops the screens left on it. A number that names no screen is
+// logged and gives null; the calls below then change nothing.
 vq::VqScene* getScene(MenuType type, std::function<void()> callback = {});
 
 // The screen as it is, if it has been built.

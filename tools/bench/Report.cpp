@@ -72,9 +72,8 @@ void printTable(const Report& report) {
   fmt::print("\npeak memory: {:.0f} MB, and {:.0f} MB for the window alone\n", report.gameMegabytes,
              report.windowMegabytes);
   fmt::print(
-      "long run: logic from {:.4f} to {:.4f} ms ({:.2f} to {:.2f} times the fixed work), live "
-      "nodes "
-      "from {:.0f} to {:.0f}\n\n",
+      "long run: logic from {:.4f} to {:.4f} ms ({:.2f} to {:.2f} times the fixed work), "
+      "live nodes from {:.0f} to {:.0f}\n\n",
       report.early.logicMillis(), report.late.logicMillis(), report.early.relativeLogic(),
       report.late.relativeLogic(), report.early.nodes.mean(), report.late.nodes.mean());
   for (const auto& [key, value, target] : figuresOf(report)) {

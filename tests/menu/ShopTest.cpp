@@ -17,6 +17,7 @@ constexpr int REWARD_CLOSE = 14619;
 constexpr int SHOP_CLOSE = 1256;
 constexpr int BOX_A = 24946;
 constexpr int BOX_B = 24986;
+constexpr int HEARTS = 25030;  // ten for 88 diamonds
 
 class ShopTest : public SaveTest {
  protected:
@@ -163,7 +164,7 @@ TEST_F(ShopTest, EachBoxStopsAtItsOwnDailyCap) {
 TEST_F(ShopTest, APopupLeftOnTheShopIsGoneWhenTheShopOpensAgain) {
   SaveData::setDiamond(88);
   open(MENU_SHOP_ITEM);
-  press(25030);
+  press(HEARTS);
   ASSERT_NE(ui().find(REWARD_CLOSE), nullptr);
   open(MENU_SHOP_PET);
   open(MENU_SHOP_ITEM);

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "host/gold-catcher/GoldCatcher.h"
 #include "legacy/layers/GameUI.h"
+#include "legacy/layers/Overlays.h"
 #include "tests/support/AssetRoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -148,19 +149,11 @@ TEST(LegacyJourney, UnreadableOverlayLayoutsStillLeaveAWayOn) {
   const LogCapture log;
   drive::Driver driver({.keepsGoing = true, .application = host::GoldCatcher::start});
   driver.run(TO_THE_MENU);
-  driver.run(R"(
-    tap 51
-    until GameScene
-    wait 3
-    key enter
-    expect visible Pause == true
-    tap 1210,650
-    expect visible Pause == false
-    wait 100
-    expect visible EndUI == true
-    tap 1210,650
-    until MenuScene
-  )");
+  driver.run("tap 51 \n until GameScene \n wait 3 \n key enter \n expect visible Pause == true");
+  driver.run(fmt::format("tap {} \n expect visible Pause == false",
+                         static_cast<int>(Pause::RESUME_BUTTON)));
+  driver.run("wait 100 \n expect visible EndUI == true");
+  driver.run(fmt::format("tap {} \n until MenuScene", static_cast<int>(EndUI::CLOSE_BUTTON)));
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Pause/Pause.csb")));
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Pause/Result.csb")));
 }

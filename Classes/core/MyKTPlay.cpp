@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "data/GameLog.h"
 #include "data/LocalTime.h"
@@ -68,7 +69,7 @@ void MyKTPlay::resetAll() {
 void MyKTPlay::startAfresh() {
   const MyKTPlay fresh;
   MyKTPlay& ranking = *_instance;
-  ranking.own = fresh.own;
+  ranking.setOwn(fresh.own);
   ranking.board = fresh.board;
   ranking.boardCount = fresh.boardCount;
   ranking.newNickname = fresh.newNickname;
@@ -81,6 +82,14 @@ void MyKTPlay::startAfresh() {
     ranking.*count = (fresh.*count).load();
   }
   ranking.sendTimeMs = fresh.sendTimeMs.load();
+}
+
+void MyKTPlay::setOwn(const PlayerData& row) {
+  std::atomic_ref(own.id).store(row.id);
+  // A field added to the row stops this from building until it is copied here too.
+  auto& [id, rank, score, name, heroIndex, heroLevel, petIndex, petLevel] = own;
+  std::tie(rank, score, name, heroIndex, heroLevel, petIndex, petLevel) = std::tie(
+      row.rank, row.score, row.name, row.heroIndex, row.heroLevel, row.petIndex, row.petLevel);
 }
 
 void MyKTPlay::submitScore(int score) {

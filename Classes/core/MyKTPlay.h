@@ -25,8 +25,8 @@ struct PlayerData {
 // The bridge to a ranking service: the day's board, and the requests that screens raise.
 //
 // No service stands behind it, so every request times out and the board stays empty. Two detached
-// threads watch the requests; they touch only the atomic fields of an instance that is never
-// destroyed, so they neither hold up the exit nor trip over it.
+// threads watch the requests; they touch only the atomic fields, and the own id atomically, of an
+// instance that is never destroyed, so they neither hold up the exit nor trip over it.
 class MyKTPlay {
  public:
   static constexpr int BOARD_SIZE = 100;
@@ -61,6 +61,9 @@ class MyKTPlay {
 
   // Makes a row the player's own, not yet ranked.
   void setDefaultData(PlayerData& row) const;
+
+  // Makes a row the player's own. The request thread reads its id meanwhile.
+  void setOwn(const PlayerData& row);
 
   // What the player's own row shows for a name, which the service may not have given yet.
   std::string ownName() const { return own.name.empty() ? "我" : own.name; }

@@ -49,7 +49,7 @@ class MainMenuTest : public testing::Test {
       ranking.setHeroLv(row);
     }
     ranking.boardCount = MyKTPlay::BOARD_SIZE;
-    ranking.own = ranking.board[ownRank - 1];
+    ranking.setOwn(ranking.board[ownRank - 1]);
   }
 
   drive::Driver driver;

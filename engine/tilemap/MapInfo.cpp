@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <pugixml.hpp>
@@ -44,9 +45,15 @@ int coordinateOf(Element element, const char* name) {
   return numberOf(element, name, -LARGEST_NUMBER, LARGEST_NUMBER);
 }
 
+// The parser would pass over text outside the elements, so a damaged start could go unnoticed.
 Element rootOf(pugi::xml_document& document, std::string_view xml, const char* name) {
-  const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+  const pugi::xml_parse_result result =
+      document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment);
   if (!result) throw FormatError(fmt::format("{} at byte {}", result.description(), result.offset));
+  const auto isText = [](Element node) { return node.type() == pugi::node_pcdata; };
+  if (std::ranges::any_of(document.children(), isText)) {
+    throw FormatError(fmt::format("there is text outside <{}>", name));
+  }
   if (!document.child(name)) throw FormatError(fmt::format("there is no <{}>", name));
   return document.child(name);
 }

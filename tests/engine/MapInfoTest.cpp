@@ -67,6 +67,14 @@ TEST(MapInfo, FindsAnExternalTilesetAndItsImageBesideThem) {
   EXPECT_EQ(map.tilesets.at(0).image, folder.path() / "art/tiles.png");
   EXPECT_EQ(map.tilesets[0].tileCount, 4u);
   EXPECT_EQ(map.tileProperties.at(3).at("solid"), "yes");
+
+  folder.write("sets/bad.tsx", "?" + std::string(TILESET));
+  EXPECT_THAT(
+      [&] {
+        MapInfo::parse(mapWith(CSV, R"(<tileset firstgid="1" source="bad.tsx"/>)"),
+                       (folder.path() / "sets/a.tmx").string());
+      },
+      ThrowsMessage<FormatError>(HasSubstr("bad.tsx: there is text outside <tileset>")));
 }
 
 TEST(MapInfo, NamesTheFileThatIsBad) {
@@ -79,6 +87,8 @@ TEST(MapInfo, NamesTheFileThatIsBad) {
            mapWith(R"(<data encoding="base64" compression="zstd">AAAA</data>)"),
            mapWith(CSV, R"(<tileset firstgid="1" tilewidth="0" tileheight="nan"/>)"),
            mapWith(CSV, R"(<tileset firstgid="1" source="missing.tsx"/>)"),
+           "?" + mapWith(CSV),
+           mapWith(CSV) + "?",
        }) {
     EXPECT_THAT([&] { MapInfo::parse(xml, "bad.tmx"); },
                 ThrowsMessage<FormatError>(HasSubstr("bad.tmx")))

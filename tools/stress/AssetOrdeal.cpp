@@ -24,7 +24,8 @@ const std::vector<std::string> KINDS = {".png",        ".jpg", ".plist", ".json"
                                         ".ExportJson", ".tmx", ".tsx",   ".ogg"};
 const std::vector<std::string> TEMPLATE_KINDS = {".csb", ".mp3", ".vsh", ".fsh"};
 
-// Through the menu and a round to the result, and back.
+// Through the menu and a round to the result, and on: to the next round, or to the menu where
+// the result has only its close button.
 constexpr std::string_view TEMPLATE_ROUND = R"(
   launch
   until MenuScene
@@ -35,7 +36,7 @@ constexpr std::string_view TEMPLATE_ROUND = R"(
   key enter
   wait 1
 )";
-// A second round, paused, if the result could be left.
+// A second round, paused.
 constexpr std::string_view TEMPLATE_PAUSE = R"(
   tapif 51
   wait 3
@@ -166,7 +167,8 @@ void playTemplateEffects() {
 // The template, on its tour, with its hue shader on stage and each of its effects played.
 const Complaints& playTemplate(Session& session) {
   session.driver().run(TEMPLATE_ROUND);
-  if (session.driver().query("scene") == "MenuScene") session.driver().run(TEMPLATE_PAUSE);
+  const std::string scene = session.driver().query("scene");
+  if (scene == "MenuScene" || scene == "GameScene") session.driver().run(TEMPLATE_PAUSE);
   if (auto* sprite = legacy::ShaderColor::create(HUED_PICTURE, true)) {
     engine::Director::get().getRunningScene()->addChild(sprite);
     session.driver().draw();

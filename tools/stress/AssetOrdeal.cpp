@@ -25,7 +25,7 @@ const std::vector<std::string> KINDS = {".png",        ".jpg", ".plist", ".json"
 const std::vector<std::string> TEMPLATE_KINDS = {".csb", ".mp3", ".vsh", ".fsh"};
 
 // Through the menu and a round to the result, and on: to the next round, or to the menu where
-// the result has only its close button.
+// the result has only its close button. A misprinted result may hold its place.
 constexpr std::string_view TEMPLATE_ROUND = R"(
   launch
   until MenuScene
@@ -36,13 +36,14 @@ constexpr std::string_view TEMPLATE_ROUND = R"(
   key enter
   wait 1
 )";
-// A second round, paused.
+// A second round, paused, and played on by the key, as a misprinted layout may have moved the
+// button off the screen.
 constexpr std::string_view TEMPLATE_PAUSE = R"(
   tapif 51
   wait 3
   tapif pause
   wait 1
-  tapif resume
+  key enter
 )";
 constexpr const char* HUED_PICTURE = "shader/ScratchB.png";
 
@@ -168,7 +169,9 @@ void playTemplateEffects() {
 const Complaints& playTemplate(Session& session) {
   session.driver().run(TEMPLATE_ROUND);
   const std::string scene = session.driver().query("scene");
-  if (scene == "MenuScene" || scene == "GameScene") session.driver().run(TEMPLATE_PAUSE);
+  const bool isPlayingOn =
+      scene == "GameScene" && session.driver().query("visible EndUI") == "false";
+  if (scene == "MenuScene" || isPlayingOn) session.driver().run(TEMPLATE_PAUSE);
   if (auto* sprite = legacy::ShaderColor::create(HUED_PICTURE, true)) {
     engine::Director::get().getRunningScene()->addChild(sprite);
     session.driver().draw();

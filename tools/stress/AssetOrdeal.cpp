@@ -165,13 +165,17 @@ void playTemplateEffects() {
   }
 }
 
+// Unless a misprinted result still stands.
+void pauseTheNextRound(drive::Driver& driver) {
+  const std::string scene = driver.query("scene");
+  const bool isPlayingOn = scene == "GameScene" && driver.query("visible EndUI") == "false";
+  if (scene == "MenuScene" || isPlayingOn) driver.run(TEMPLATE_PAUSE);
+}
+
 // The template, on its tour, with its hue shader on stage and each of its effects played.
 const Complaints& playTemplate(Session& session) {
   session.driver().run(TEMPLATE_ROUND);
-  const std::string scene = session.driver().query("scene");
-  const bool isPlayingOn =
-      scene == "GameScene" && session.driver().query("visible EndUI") == "false";
-  if (scene == "MenuScene" || isPlayingOn) session.driver().run(TEMPLATE_PAUSE);
+  pauseTheNextRound(session.driver());
   if (auto* sprite = legacy::ShaderColor::create(HUED_PICTURE, true)) {
     engine::Director::get().getRunningScene()->addChild(sprite);
     session.driver().draw();

@@ -1,0 +1,124 @@
+#include "host/WindowPlacement.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Display;
+using host::Extent;
+using host::WindowPlacement;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Extent DESIGN{1280, 720};
+// A wide display with a panel, beside a small one.
+const std::vector<Display> DISPLAYS{{{3840, 2160}, {3840, 2100}}, {{1366, 768}, {1366, 740}}};
+const WindowPlacement FIRST_WINDOW{{2560, 1440}, 0, false};
+
+TEST(WindowPlacementTest, TheFirstWindowIsTheLargestMultipleThatFits) {
+  const struct {
+    Extent usable;
+    Extent window;
+  } cases[] = {
+      {{3840, 2160}, {2560, 1440}},  // 85% is 3264 x 1836
+      {{3840, 2100}, {2560, 1440}}, {{5120, 2880}, {3840, 2160}}, {{2560, 1440}, {1280, 720}},
+      {{1920, 1080}, {1280, 720}},  {{3440, 1400}, {1280, 720}},  // the height decides
+      {{1366, 740}, {1280, 720}},  // more than 85%, but the design itself still fits
+      {{1024, 768}, {1024, 576}},  // smaller than the design: scaled down, still 16:9
+      {{800, 1280}, {800, 450}},    {{1280, 600}, {1066, 600}},
+  };
+  for (const auto& [usable, window] : cases) {
+    EXPECT_EQ(host::firstWindowSize(DESIGN, usable), window)
+        << usable.width << "x" << usable.height;
+  }
+  EXPECT_EQ(host::defaultPlacement(DESIGN, DISPLAYS), FIRST_WINDOW);
+  EXPECT_EQ(host::defaultPlacement(DESIGN, {}).size, DESIGN);
+}
+
+TEST(WindowPlacementTest, ReadsWhatItWritesAndWhatAPersonMightWrite) {
+  for (const WindowPlacement& placement : {FIRST_WINDOW, WindowPlacement{{1366, 768}, 1, true},
+                                           WindowPlacement{{900, 860}, 0, false}}) {
+    EXPECT_EQ(host::readPlacement(host::writePlacement(placement), DISPLAYS).placement, placement);
+  }
+  const std::string_view byHand = "\r\n  # mine\n\tdisplay 1\r\nfullscreen   yes\nsize 800 450  ";
+  EXPECT_EQ(host::readPlacement(byHand, DISPLAYS).placement,
+            (WindowPlacement{{800, 450}, 1, true}));
+}
+
+TEST(WindowPlacementTest, AnyDamageGivesNoPlacementAndSaysWhy) {
+  const struct {
+    std::string_view text;
+    std::string_view problem;
+  } cases[] = {
+      {"", "not a window's settings"},
+      {"\x89PNG\r\n\x1a\n\0\0\0", "not a window's settings"},
+      {"size 1600 900\ndisplay 0\n", "not a window's settings"},  // cut short
+      {"size 1600 900\ndisplay 0\nfullscreen no\nsize 800 450", "not a window's settings"},
+      {"size 1600 900\ndisplay 0\nfullscreen no\ncolour blue", "not a window's settings"},
+      {"size 1600 900 2\ndisplay 0\nfullscreen no", "not a window's settings"},
+      {"size 1600px 900\ndisplay 0\nfullscreen no", "not a window's settings"},
+      {"size 1600 900\ndisplay 0\nfullscreen maybe", "not a window's settings"},
+      {"size 1600 99999999999\ndisplay 0\nfullscreen no", "not a window's settings"},
+      {"size 1600.5 900\ndisplay 0\nfullscreen no", "not a window's settings"},
+      {"size -1600 900\ndisplay 0\nfullscreen no", "a window of -1600 x 900 cannot be"},
+      {"size 1600 0\ndisplay 0\nfullscreen no", "a window of 1600 x 0 cannot be"},
+      {"size 3841 900\ndisplay 0\nfullscreen no", "larger than display 0 (3840 x 2160)"},
+      {"size 1600 900\ndisplay 1\nfullscreen no", "larger than display 1 (1366 x 768)"},
+      {"size 1600 900\ndisplay 2\nfullscreen yes", "display 2 is not connected"},
+      {"size 1600 900\ndisplay -1\nfullscreen no", "display -1 is not connected"},
+  };
+  for (const auto& [text, problem] : cases) {
+    const host::PlacementReading reading = host::readPlacement(text, DISPLAYS);
+    EXPECT_EQ(reading.placement, std::nullopt) << text;
+    EXPECT_THAT(reading.problem, HasSubstr(problem)) << text;
+  }
+}
+
+TEST(WindowPlacementTest, AFileThatCannotBeUsedGivesTheFirstWindowAndADebugLine) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "config/window.conf";
+  const auto load = [&] { return host::loadPlacement(file, DESIGN, DISPLAYS); };
+  const auto expectFirstWindowBecause = [&](std::string_view reason) {
+    const LogCapture log;
+    EXPECT_EQ(load(), FIRST_WINDOW);
+    EXPECT_THAT(log.debugLines, ElementsAre(HasSubstr(reason)));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+  };
+  expectFirstWindowBecause("does not exist yet");
+  folder.write("config/window.conf", "size 4000 3000\ndisplay 0\nfullscreen no\n");
+  expectFirstWindowBecause("larger than display 0");
+  fs::remove(file);
+  fs::create_directory(file);
+  expectFirstWindowBecause("cannot be read");  // a folder where the file should be
+  fs::remove(file);
+
+  const WindowPlacement kept{{1600, 900}, 0, true};
+  host::keepPlacement(file, kept);
+  EXPECT_EQ(load(), kept);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);  // no draft left
+}
+
+TEST(WindowPlacementTest, AFileThatCannotBeWrittenStaysAsItWasAndIsReported) {
+  const TempFolder folder;
+  folder.write("taken", "a file, where the folder should be");
+  const LogCapture log;
+  host::keepPlacement(folder.path() / "taken/window.conf", FIRST_WINDOW);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("cannot be kept")));
+
+  // A draft that cannot be replaced: the kept file must not change.
+  const fs::path file =
+      folder.write("config/window.conf", "size 800 450\ndisplay 0\nfullscreen no");
+  folder.write("config/window.conf.new/in the way", "");
+  host::keepPlacement(file, FIRST_WINDOW);
+  EXPECT_THAT(log.warnings, testing::SizeIs(2));
+  EXPECT_EQ(host::loadPlacement(file, DESIGN, DISPLAYS), (WindowPlacement{{800, 450}, 0, false}));
+}
+
+}  // namespace

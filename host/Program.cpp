@@ -25,11 +25,36 @@ fs::path folderNamedBy(const char* variable) {
   return value && fs::path(value).is_absolute() ? value : "";
 }
 
-fs::path defaultSaveFolder(const std::string& name) {
-  if (const fs::path data = folderNamedBy("XDG_DATA_HOME"); !data.empty()) return data / name;
+// The program's folder among the user's files of one kind: the variable's, or one in the home
+// folder.
+struct UserFolder {
+  const char* variable;
+  const char* inHome;
+  const char* option;  // that names another folder
+  const char* purpose;
+};
+
+constexpr UserFolder SAVE_FOLDER{"XDG_DATA_HOME", ".local/share", "--save", "to save in"};
+constexpr UserFolder CONFIG_FOLDER{"XDG_CONFIG_HOME", ".config", "--config",
+                                   "to keep the window's settings in"};
+constexpr const char* WINDOW_SETTINGS = "window.conf";
+
+fs::path folderFor(const UserFolder& kind, const std::string& chosen, const std::string& name) {
+  if (!chosen.empty()) return chosen;
+  if (const fs::path root = folderNamedBy(kind.variable); !root.empty()) return root / name;
   const fs::path home = folderNamedBy("HOME");
-  if (home.empty()) throw std::runtime_error("there is no home folder to save in: use --save");
-  return home / ".local/share" / name;
+  if (home.empty()) {
+    throw std::runtime_error(
+        fmt::format("there is no home folder {}: use {}", kind.purpose, kind.option));
+  }
+  return home / kind.inHome / name;
+}
+
+// So that a desktop groups the window under the launcher's icon, whatever the file is called.
+void nameWindowClass(const std::string& name) {
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    setenv(variable, name.c_str(), /*overwrite=*/0);
+  }
 }
 
 void requireAssets() {
@@ -50,6 +75,7 @@ store::Opening openSave(const fs::path& folder, const engine::Logger& hostLog) {
 
 struct Options {
   std::string saveFolder;
+  std::string configFolder;
   bool isVerbose = false;
 };
 
@@ -58,20 +84,26 @@ void describeOptions(CLI::App& app, const Program& program, Options& options) {
   app.add_option("--save", options.saveFolder,
                  "Keep the save here, not in $XDG_DATA_HOME/" + program.name)
       ->type_name("DIR");
+  app.add_option("--config", options.configFolder,
+                 "Keep the window's settings here, not in $XDG_CONFIG_HOME/" + program.name)
+      ->type_name("DIR");
   app.add_flag("--verbose", options.isVerbose, "Print debug log lines");
   app.footer(
       "Backspace closes a panel. Escape goes back, and on the main menu asks to exit.\n"
       "F11 or Alt+Enter switches full screen on and off.");
 }
 
-void play(const Program& program, const fs::path& saveFolder) {
+void play(const Program& program, const Options& options) {
   requireAssets();
-  const store::Opening save = openSave(saveFolder, {program.name});
+  const fs::path configFolder = folderFor(CONFIG_FOLDER, options.configFolder, program.name);
+  const store::Opening save =
+      openSave(folderFor(SAVE_FOLDER, options.saveFolder, program.name), {program.name});
   engine::seedRandom(std::random_device()());
 
   engine::audio::open();
   GameHost game(program.start());
-  Window window(game);
+  nameWindowClass(program.name);
+  Window window(game, program.title, configFolder / WINDOW_SETTINGS);
   if (!save.movedTo.empty()) showSaveMovedDialog(save.movedTo.string());
   window.run();
 }
@@ -87,8 +119,7 @@ int run(const Program& program, int argc, char** argv) {
 
   int status = EXIT_SUCCESS;
   try {
-    const std::string& folder = options.saveFolder;
-    play(program, folder.empty() ? defaultSaveFolder(program.name) : fs::path(folder));
+    play(program, options);
   } catch (const std::runtime_error& error) {
     engine::Logger{program.name}.error("{}", error.what());
     status = EXIT_FAILURE;

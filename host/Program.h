@@ -10,7 +10,8 @@ namespace host {
 
 // An application as a desktop program.
 struct Program {
-  std::string name;  // of the executable, and of its folder among the user's data
+  std::string name;   // of the executable, its window class, and its folders among the user's files
+  std::string title;  // of its window
   std::string description;
   std::function<std::unique_ptr<engine::Application>()> start;
 };

@@ -76,20 +76,30 @@ void handleFinger(const SDL_TouchFingerEvent& event) {
   if (event.type == SDL_FINGERUP) input().touchUp(id, point);
 }
 
-std::unique_ptr<engine::Canvas> openView() {
+Extent designOfView() {
+  const engine::Size frame = Director::get().getView().value().frameSize;
+  return {static_cast<int>(frame.width), static_cast<int>(frame.height)};
+}
+
+std::unique_ptr<engine::Canvas> openView(const std::string& title) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // or every finger would also be the mouse
-  const engine::View view = Director::get().getView().value();
-  return engine::Canvas::openWindow(view.title, static_cast<int>(view.frameSize.width),
-                                    static_cast<int>(view.frameSize.height));
+  const Extent design = designOfView();
+  return engine::Canvas::openWindow(title, design.width, design.height);
 }
 
 }  // namespace
 
-Window::Window(GameHost& game) : _game(game), _canvas(openView()) {
+Window::Window(GameHost& game, const std::string& title, const std::filesystem::path& settingsFile)
+    : _game(game), _canvas(openView(title)), _kept(settingsFile, designOfView()) {
+  _kept.place(_canvas->window());
   SDL_GL_SetSwapInterval(1);
   for (const int signal : {SIGINT, SIGTERM}) {
     std::signal(signal, [](int) { isToldToStop = true; });
   }
+}
+
+Window::~Window() {
+  _kept.keep(_canvas->window());
 }
 
 void Window::run() {
@@ -134,6 +144,7 @@ void Window::followTextFocus() {
 
 void Window::toggleFullScreen() {
   const bool isFull = SDL_GetWindowFlags(_canvas->window()) & SDL_WINDOW_FULLSCREEN;
+  _kept.noteWindowedSize(_canvas->window());
   SDL_SetWindowFullscreen(_canvas->window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/gfx/Canvas.h"
 #include "host/GameHost.h"
+#include "host/KeptWindow.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -14,8 +17,12 @@ namespace host {
 // The desktop window: it paces the game, draws it, and turns the system's events into its input.
 class Window {
  public:
-  // Opens the view that the game has asked for. Throws a `std::runtime_error` without a display.
-  explicit Window(GameHost& game);
+  // Opens the view that the game has asked for, under the program's own title, as the settings
+  // file keeps it. Throws a `std::runtime_error` without a display.
+  Window(GameHost& game, const std::string& title, const std::filesystem::path& settingsFile);
+
+  // Keeps the window's size, display and full screen in the settings file.
+  ~Window();
 
   // Returns when the game ends, the window is closed, or the process is told to stop.
   void run();
@@ -35,6 +42,7 @@ class Window {
 
   GameHost& _game;
   std::unique_ptr<engine::Canvas> _canvas;
+  KeptWindow _kept;
   bool _isClosed = false;
 };
 

@@ -56,8 +56,8 @@ Canvas::Video::~Video() {
 
 std::unique_ptr<Canvas> Canvas::openWindow(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());  // SDL_VIDEODRIVER still overrides it
-  return std::make_unique<Canvas>(title, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return std::make_unique<Canvas>(
+      title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 std::unique_ptr<Canvas> Canvas::openOffscreen(int width, int height) {

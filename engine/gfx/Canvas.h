@@ -12,7 +12,8 @@ namespace engine {
 // Something to draw on: a window with its GL context and the renderer. One at a time.
 class Canvas {
  public:
-  // A resizable window. Throws a `std::runtime_error` with one clear line when there is no display.
+  // A resizable window, hidden until it is shown. Throws a `std::runtime_error` with one clear line
+  // when there is no display.
   static std::unique_ptr<Canvas> openWindow(const std::string& title, int width, int height);
 
   // Needs no display.

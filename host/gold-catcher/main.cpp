@@ -2,6 +2,7 @@
 #include "host/gold-catcher/GoldCatcher.h"
 
 int main(int argc, char** argv) {
-  return host::run({"gold-catcher", "A game of catching falling gold.", host::GoldCatcher::start},
+  return host::run({"gold-catcher", "Gold Catcher", "A game of catching falling gold.",
+                    host::GoldCatcher::start},
                    argc, argv);
 }

@@ -2,5 +2,6 @@
 #include "tools/showcase/Showcase.h"
 
 int main(int argc, char** argv) {
-  return host::run({"showcase", "Shows what the engine can draw.", showcase::start}, argc, argv);
+  return host::run({"showcase", "Showcase", "Shows what the engine can draw.", showcase::start},
+                   argc, argv);
 }

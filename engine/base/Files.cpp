@@ -11,14 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string folderBesideExecutable() {
+// Beside the executable in a build; where the install put them, relative to the executable, once
+// installed.
+std::string defaultRoot() {
   std::error_code ignored;
-  return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+  const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+  const fs::path built = programs / "assets";
+  const fs::path installed = (programs / INSTALLED_ASSETS).lexically_normal();
+  return !fs::is_directory(built, ignored) && fs::is_directory(installed, ignored) ? installed
+                                                                                   : built;
 }
 
 std::string& root() {
   // Never destroyed: detached threads may read assets while the process exits.
-  static auto& folder = *new std::string(folderBesideExecutable());
+  static auto& folder = *new std::string(defaultRoot());
   return folder;
 }
 

@@ -13,7 +13,7 @@ struct FormatError : std::runtime_error {
 };
 
 // The folder of baked assets. Set it before the first worker thread starts; reading is then safe
-// on any thread. Unless set, it is "assets" beside the executable.
+// on any thread. Unless set, it is "assets" beside the executable, or else the installed folder.
 void setAssetRoot(std::string folder);
 const std::string& assetRoot();
 

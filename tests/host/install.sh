@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs the build into a scratch prefix, has the desktop's validators read what it put there,
+# and starts each installed program from another folder, where only the install can give it assets.
+set -eu
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+share=$prefix/share
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+desktop-file-validate "$share"/applications/*.desktop
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml > /dev/null
+for size in 32 48 64 128 256; do
+  test -s "$share/icons/hicolor/${size}x$size/apps/ninja-runner.png"
+done
+
+# Plays until the window is open, then is told to stop: it must end cleanly, with no error logged.
+play() {
+  log=$scratch/$1.log
+  (cd / && exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none-such \
+    XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+    "$prefix/bin/$1" --verbose > "$log" 2>&1) &
+  program=$!
+  while kill -0 $program 2> /dev/null && ! grep -q "the window is open" "$log"; do sleep 0.1; done
+  kill -INT $program 2> /dev/null || true
+  if ! wait $program || ! grep -q "the window is open" "$log" || grep -q ": error: " "$log"; then
+    cat "$log" >&2
+    echo "$1 did not play from the install" >&2
+    exit 1
+  fi
+}
+play ninja-runner
+play gold-catcher
+echo "installed, validated and played from $prefix"

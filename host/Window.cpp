@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/Letterbox.h"
 #include "engine/scene/Director.h"
 #include "host/FramePacer.h"
 
@@ -62,18 +63,36 @@ bool isFocusLoss(const SDL_Event& event) {
   return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
 }
 
-// From fractions of the window, measured from its top left corner.
-engine::Vec2 screenPoint(float across, float down) {
-  const engine::Size screen = Director::get().getDesignResolution();
-  return {across * screen.width, (1 - down) * screen.height};
+enum class Contact { Down, Move, Up };
+
+// `point` is measured in the window's size from its top left corner. A press in a bar reaches
+// nothing, and a touch that slides off the picture stays at its edge.
+void touch(const engine::Canvas& canvas, Contact contact, int id, engine::Vec2 point) {
+  const engine::Letterbox box(Director::get().getDesignResolution(), canvas.pixelWidth(),
+                              canvas.pixelHeight(), canvas.pixelsPerWindowUnit());
+  switch (contact) {
+    case Contact::Down:
+      if (box.shows(point)) input().touchDown(id, box.toDesign(point));
+      return;
+    case Contact::Move: return input().touchMove(id, box.toDesign(point));
+    case Contact::Up: return input().touchUp(id, box.toDesign(point));
+  }
 }
 
-void handleFinger(const SDL_TouchFingerEvent& event) {
+void mouseTouch(const engine::Canvas& canvas, Contact contact, int x, int y) {
+  touch(canvas, contact, MOUSE_TOUCH, {static_cast<float>(x), static_cast<float>(y)});
+}
+
+// A finger is measured in fractions of the window.
+void fingerTouch(const engine::Canvas& canvas, const SDL_TouchFingerEvent& event) {
   const int id = MOUSE_TOUCH + 1 + static_cast<uint16_t>(event.fingerId);
-  const engine::Vec2 point = screenPoint(event.x, event.y);
-  if (event.type == SDL_FINGERDOWN) input().touchDown(id, point);
-  if (event.type == SDL_FINGERMOTION) input().touchMove(id, point);
-  if (event.type == SDL_FINGERUP) input().touchUp(id, point);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(canvas.window(), &width, &height);
+  const engine::Vec2 point{event.x * width, event.y * height};
+  if (event.type == SDL_FINGERDOWN) touch(canvas, Contact::Down, id, point);
+  if (event.type == SDL_FINGERMOTION) touch(canvas, Contact::Move, id, point);
+  if (event.type == SDL_FINGERUP) touch(canvas, Contact::Up, id, point);
 }
 
 Extent designOfView() {
@@ -167,15 +186,15 @@ void Window::handleInput(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return input().touchDown(MOUSE_TOUCH, mousePoint(event.button.x, event.button.y));
+      return mouseTouch(*_canvas, Contact::Down, event.button.x, event.button.y);
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return input().touchUp(MOUSE_TOUCH, mousePoint(event.button.x, event.button.y));
+      return mouseTouch(*_canvas, Contact::Up, event.button.x, event.button.y);
     case SDL_MOUSEMOTION:
-      return input().touchMove(MOUSE_TOUCH, mousePoint(event.motion.x, event.motion.y));
+      return mouseTouch(*_canvas, Contact::Move, event.motion.x, event.motion.y);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return handleFinger(event.tfinger);
+    case SDL_FINGERUP: return fingerTouch(*_canvas, event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event.key);
     case SDL_TEXTINPUT: return input().typeText(event.text.text);
@@ -196,14 +215,6 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
   } else {
     input().keyUp(key);
   }
-}
-
-// The mouse is measured in the window's size, which on a dense screen is not its pixels.
-engine::Vec2 Window::mousePoint(int x, int y) const {
-  int width = 1;
-  int height = 1;
-  SDL_GetWindowSize(_canvas->window(), &width, &height);
-  return screenPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
 }
 
 }  // namespace host

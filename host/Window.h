@@ -38,7 +38,6 @@ class Window {
   void handleWindow(const SDL_WindowEvent& event);
   void handleInput(const SDL_Event& event);
   void handleKey(const SDL_KeyboardEvent& event);
-  engine::Vec2 mousePoint(int x, int y) const;
 
   GameHost& _game;
   std::unique_ptr<engine::Canvas> _canvas;

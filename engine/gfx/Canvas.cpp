@@ -73,16 +73,21 @@ Canvas::Canvas(const std::string& title, int width, int height, unsigned windowF
 
 Canvas::~Canvas() = default;
 
-int Canvas::pixelWidth() const {
-  int width = 0;
-  SDL_GL_GetDrawableSize(window(), &width, nullptr);
-  return width;
+std::pair<int, int> Canvas::pixelSize() const {
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GL_GetDrawableSize(window(), &drawableWidth, &drawableHeight);
+  return {drawableWidth, drawableHeight};
 }
 
-int Canvas::pixelHeight() const {
-  int height = 0;
-  SDL_GL_GetDrawableSize(window(), nullptr, &height);
-  return height;
+// From SDL's own two sizes: both may be what it asked for rather than what the window got, but
+// together they tell the screen's density.
+float Canvas::pixelsPerWindowUnit() const {
+  int pixels = 0;
+  int units = 0;
+  SDL_GL_GetDrawableSize(window(), &pixels, nullptr);
+  SDL_GetWindowSize(window(), &units, nullptr);
+  return units > 0 ? static_cast<float>(pixels) / units : 1;
 }
 
 void Canvas::present() {

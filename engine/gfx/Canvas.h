@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/gfx/Renderer.h"
 
@@ -25,9 +26,12 @@ class Canvas {
   Renderer& renderer() { return *_renderer; }
   SDL_Window* window() const { return _window.get(); }
 
-  // Of the drawable area; on a dense screen that is more than the window's size.
-  int pixelWidth() const;
-  int pixelHeight() const;
+  // Of the drawable area as it is now; on a dense screen that is more than the window's size.
+  int pixelWidth() const { return pixelSize().first; }
+  int pixelHeight() const { return pixelSize().second; }
+
+  // How many of those pixels make one unit of the window's size, in which the mouse is measured.
+  float pixelsPerWindowUnit() const;
 
   // Shows what has been drawn.
   void present();
@@ -36,6 +40,8 @@ class Canvas {
   void finish();
 
  private:
+  std::pair<int, int> pixelSize() const;
+
   struct Video {
     Video();
     ~Video();

@@ -160,18 +160,17 @@ Renderer* Renderer::current() {
 
 // --- The frame ---
 
-void Renderer::beginFrame(Size screen, int pixelWidth, int pixelHeight) {
+void Renderer::beginFrame(Size screen, PixelRect picture) {
   _statistics = {};
   if (wallClockMillis() - _frozen.usedAt > UNUSED_FROZEN_MILLIS) _frozen.picture = nullptr;
-  setTarget(screen, pixelWidth, pixelHeight);
+  setTarget(screen, picture);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::setTarget(Size screen, int pixelWidth, int pixelHeight) {
+void Renderer::setTarget(Size screen, PixelRect picture) {
   _screen = screen;
-  _pixelWidth = pixelWidth;
-  _pixelHeight = pixelHeight;
+  _picture = picture;
   _visibleRects = {{{}, screen}};
   _list.setScreen(screen);
   bindPipeline();
@@ -183,7 +182,7 @@ void Renderer::bindPipeline() {
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Corner),
                           reinterpret_cast<const void*>(offset));
   };
-  glViewport(0, 0, _pixelWidth, _pixelHeight);
+  glViewport(_picture.x, _picture.y, _picture.width, _picture.height);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   bindAttribute(ATTRIBUTE_POSITION, 2, GL_FLOAT, offsetof(Corner, position));
@@ -203,8 +202,9 @@ void Renderer::endFrame() {
 
 Image Renderer::readPixels() {
   flush();
-  Image image(_pixelWidth, _pixelHeight);
-  glReadPixels(0, 0, _pixelWidth, _pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  Image image(_picture.width, _picture.height);
+  glReadPixels(_picture.x, _picture.y, _picture.width, _picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.bytes.data());
   const size_t rowBytes = static_cast<size_t>(image.width) * Image::CHANNELS;
   for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
     std::swap_ranges(image.pixel(0, top), image.pixel(0, top) + rowBytes, image.pixel(0, bottom));
@@ -213,7 +213,7 @@ Image Renderer::readPixels() {
 }
 
 float Renderer::pixelsPerPoint() const {
-  return std::max(_pixelWidth / _screen.width, _pixelHeight / _screen.height);
+  return std::max(_picture.width / _screen.width, _picture.height / _screen.height);
 }
 
 // --- Pictures and shapes ---
@@ -305,7 +305,7 @@ void Renderer::flush() {
 }
 
 void Renderer::drawBatches() {
-  const Vec2 pixelsPerPoint{_pixelWidth / _screen.width, _pixelHeight / _screen.height};
+  const Vec2 pixelsPerPoint{_picture.width / _screen.width, _picture.height / _screen.height};
   for (auto& [state, quads] : _list.takeBatches()) {
     glBindTexture(GL_TEXTURE_2D, state.texture->glName());
     state.texture->sampleNearest(state.blend == Blend::Opaque &&
@@ -341,7 +341,7 @@ void Renderer::drawInto(Texture& texture, Channels channels, const std::function
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glName(), 0);
-  setTarget(texture.size(), texture.width(), texture.height());
+  setTarget(texture.size(), {0, 0, texture.width(), texture.height()});
   const bool writesColor = channels == Channels::All;
   glColorMask(writesColor, writesColor, writesColor, GL_TRUE);
   draw();
@@ -365,14 +365,14 @@ void Renderer::freezeBelow(const void* cover, const Affine& where) {
 bool Renderer::holdsFrozen(const void* cover, const Affine& where) const {
   const int64_t age = wallClockMillis() - _frozen.takenAt;
   return _frozen.picture && _frozen.cover == cover && _frozen.where == where && age >= 0 &&
-         age < FROZEN_MILLIS && _frozen.picture->width() == _pixelWidth &&
-         _frozen.picture->height() == _pixelHeight;
+         age < FROZEN_MILLIS && _frozen.picture->width() == _picture.width &&
+         _frozen.picture->height() == _picture.height;
 }
 
 void Renderer::takeFrozen(const void* cover, const Affine& where) {
-  if (!_frozen.picture || _frozen.picture->width() != _pixelWidth ||
-      _frozen.picture->height() != _pixelHeight) {
-    _frozen.picture = make<Texture>(_pixelWidth, _pixelHeight);
+  if (!_frozen.picture || _frozen.picture->width() != _picture.width ||
+      _frozen.picture->height() != _picture.height) {
+    _frozen.picture = make<Texture>(_picture.width, _picture.height);
   }
   _frozen.cover = cover;
   _frozen.where = where;
@@ -380,10 +380,12 @@ void Renderer::takeFrozen(const void* cover, const Affine& where) {
   // Read back and written a band at a time, the screen takes a software GL less memory than
   // copied on the card.
   flush();
-  Image band(_pixelWidth, std::min(_pixelHeight, FROZEN_BAND_ROWS));
-  for (int bottom = 0; bottom < _pixelHeight; bottom += band.height) {
-    if (_pixelHeight - bottom < band.height) band = Image(_pixelWidth, _pixelHeight - bottom);
-    glReadPixels(0, bottom, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes.data());
+  Image band(_picture.width, std::min(_picture.height, FROZEN_BAND_ROWS));
+  for (int bottom = 0; bottom < _picture.height; bottom += band.height) {
+    if (_picture.height - bottom < band.height)
+      band = Image(_picture.width, _picture.height - bottom);
+    glReadPixels(_picture.x, _picture.y + bottom, band.width, band.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, band.bytes.data());
     _frozen.picture->write(0, bottom, band);
   }
 }
@@ -407,8 +409,12 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip(const Rect& rect) const {
-  const auto column = [this](float x) { return std::lround(x * _pixelWidth / _screen.width); };
-  const auto row = [this](float y) { return std::lround(y * _pixelHeight / _screen.height); };
+  const auto column = [this](float x) {
+    return _picture.x + std::lround(x * _picture.width / _screen.width);
+  };
+  const auto row = [this](float y) {
+    return _picture.y + std::lround(y * _picture.height / _screen.height);
+  };
   setEnabled(GL_SCISSOR_TEST, rect != _visibleRects.front());
   glScissor(column(rect.minX()), row(rect.minY()), column(rect.maxX()) - column(rect.minX()),
             row(rect.maxY()) - row(rect.minY()));

@@ -41,10 +41,14 @@ class Renderer {
   static int generation();
   static Renderer* current();  // null while there is none
 
-  // `screen` points are stretched over the given pixels of the bound framebuffer.
-  void beginFrame(Size screen, int pixelWidth, int pixelHeight);
+  // `screen` points are stretched over the picture, a rectangle of the bound framebuffer counted
+  // from its bottom left corner. The whole framebuffer is cleared to black first.
+  void beginFrame(Size screen, PixelRect picture);
+  void beginFrame(Size screen, int pixelWidth, int pixelHeight) {
+    beginFrame(screen, {0, 0, pixelWidth, pixelHeight});
+  }
   void endFrame();
-  Image readPixels();
+  Image readPixels();  // of the picture
   const Statistics& statistics() const { return _statistics; }
 
   float pixelsPerPoint() const;
@@ -89,15 +93,15 @@ class Renderer {
   // from another, and `where` is where it lies.
   void freezeBelow(const void* cover, const Affine& where);
 
-  // Of the framebuffer.
-  int pixelWidth() const { return _pixelWidth; }
-  int pixelHeight() const { return _pixelHeight; }
+  // Of the picture.
+  int pixelWidth() const { return _picture.width; }
+  int pixelHeight() const { return _picture.height; }
 
   // Submits what has been gathered.
   void flush();
 
  private:
-  void setTarget(Size screen, int pixelWidth, int pixelHeight);
+  void setTarget(Size screen, PixelRect picture);
   void bindPipeline();
   void useProgram(unsigned program) const;
   void drawNineSlice(const SpriteFrame& frame, Size size, const Brush& brush);
@@ -116,8 +120,7 @@ class Renderer {
   unsigned _indexBuffer = 0;
 
   Size _screen;
-  int _pixelWidth = 0;
-  int _pixelHeight = 0;
+  PixelRect _picture;
   std::vector<Rect> _visibleRects;
   int _stencilLevel = 0;
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Background.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Letterbox.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextLayout.h"
 
@@ -139,7 +140,8 @@ void Director::collectTicking(Node& node) {
 }
 
 void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight) {
-  renderer.beginFrame(_designResolution, pixelWidth, pixelHeight);
+  renderer.beginFrame(_designResolution,
+                      Letterbox(_designResolution, pixelWidth, pixelHeight).picture());
   if (_running) _running->visit(renderer, {});
   if (_fade) drawFade(renderer);
   if (_dialog) _dialog->visit(renderer, {});

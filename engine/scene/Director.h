@@ -27,7 +27,7 @@ class Director {
   const std::optional<View>& getView() const { return _view; }
   void setView(View view) { _view = std::move(view); }
 
-  // The size of the screen in points, which is stretched to fit the window exactly.
+  // The size of the screen in points. It keeps its shape in a window of any other: see `Letterbox`.
   Size getDesignResolution() const { return _designResolution; }
   void setDesignResolution(Size size) { _designResolution = size; }
 
@@ -62,6 +62,7 @@ class Director {
   // One frame: ends if asked to, advances unless stopped, and lets go of the pooled objects.
   void step(float dt);
   void advance(float dt);
+  // Into the picture that the `Letterbox` finds in the framebuffer's pixels.
   void draw(Renderer& renderer, int pixelWidth, int pixelHeight);
 
   Input& input() { return _input; }

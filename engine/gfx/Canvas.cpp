@@ -1,5 +1,6 @@
 #include "engine/gfx/Canvas.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -56,6 +57,7 @@ Canvas::Video::~Video() {
 
 std::unique_ptr<Canvas> Canvas::openWindow(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());  // SDL_VIDEODRIVER still overrides it
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");       // for the surface's true size
   return std::make_unique<Canvas>(
       title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
@@ -73,7 +75,17 @@ Canvas::Canvas(const std::string& title, int width, int height, unsigned windowF
 
 Canvas::~Canvas() = default;
 
+// SDL tells the size that it asked the window to take, which a window manager may refuse, and an
+// X server with none refuses full screen. The surface that GL draws on has the true size.
 std::pair<int, int> Canvas::pixelSize() const {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLint width = 0;
+  EGLint height = 0;
+  if (surface != EGL_NO_SURFACE && eglQuerySurface(display, surface, EGL_WIDTH, &width) &&
+      eglQuerySurface(display, surface, EGL_HEIGHT, &height)) {
+    return {width, height};
+  }
   int drawableWidth = 0;
   int drawableHeight = 0;
   SDL_GL_GetDrawableSize(window(), &drawableWidth, &drawableHeight);

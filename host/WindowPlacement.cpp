@@ -44,7 +44,7 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
   return words;
 }
 
-// The words after each key, by key; empty when a line is not understood or a key comes twice.
+// The words after each key, by key; none when a key comes twice.
 std::optional<std::map<std::string_view, std::vector<std::string_view>>> entriesOf(
     std::string_view text) {
   std::map<std::string_view, std::vector<std::string_view>> entries;

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Letterbox.h"
 #include "engine/scene/Director.h"
-#include "host/FramePacer.h"
+#include "host/FrameLoop.h"
+#include "host/WindowScreen.h"
 
 namespace host {
 namespace {
 
 using engine::Director;
-using Clock = FramePacer::Clock;
+using Clock = Screen::Clock;
 namespace keys = engine::keys;
 
 constexpr int MOUSE_TOUCH = 0;
@@ -111,7 +111,6 @@ std::unique_ptr<engine::Canvas> openView(const std::string& title) {
 Window::Window(GameHost& game, const std::string& title, const std::filesystem::path& settingsFile)
     : _game(game), _canvas(openView(title)), _kept(settingsFile, designOfView()) {
   _kept.place(_canvas->window());
-  SDL_GL_SetSwapInterval(1);
   for (const int signal : {SIGINT, SIGTERM}) {
     std::signal(signal, [](int) { isToldToStop = true; });
   }
@@ -123,26 +122,30 @@ Window::~Window() {
 
 void Window::run() {
   engine::Logger{"host"}.debug("the window is open");
+  WindowScreen screen(*_canvas);
   const std::chrono::duration<float> interval(Director::get().getAnimationInterval());
-  FramePacer pacer(std::chrono::round<Clock::duration>(interval), Clock::now());
-  while (!isOver()) {
-    if (_game.isInBackground()) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAKE_MS);
-    std::this_thread::sleep_until(pacer.nextStep());
-    for (int steps = pacer.takeDueSteps(Clock::now()); steps > 0 && !isOver(); --steps) {
-      readEvents();
-      _game.step();
-    }
-    if (!isOver()) draw();
-  }
+  FrameLoop(screen, std::chrono::round<Clock::duration>(interval)).run(*this);
 }
 
 bool Window::isOver() const {
   return _isClosed || isToldToStop || Director::get().hasEnded();
 }
 
-void Window::draw() {
+bool Window::isInBackground() const {
+  return _game.isInBackground();
+}
+
+void Window::waitInBackground() {
+  SDL_WaitEventTimeout(nullptr, BACKGROUND_WAKE_MS);
+}
+
+void Window::step() {
+  readEvents();
+  _game.step();
+}
+
+void Window::draw(float /*stepFraction*/) {
   Director::get().draw(_canvas->renderer(), _canvas->pixelWidth(), _canvas->pixelHeight());
-  _canvas->present();
 }
 
 void Window::readEvents() {

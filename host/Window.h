@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gfx/Canvas.h"
+#include "host/FrameLoop.h"
 #include "host/GameHost.h"
 #include "host/KeptWindow.h"
 
@@ -14,8 +15,9 @@ struct SDL_WindowEvent;
 
 namespace host {
 
-// The desktop window: it paces the game, draws it, and turns the system's events into its input.
-class Window {
+// The desktop window: it runs the game in the frame loop, and turns the system's events into its
+// input.
+class Window : private Game {
  public:
   // Opens the view that the game has asked for, under the program's own title, as the settings
   // file keeps it. Throws a `std::runtime_error` without a display.
@@ -28,8 +30,12 @@ class Window {
   void run();
 
  private:
-  bool isOver() const;
-  void draw();
+  bool isOver() const override;
+  bool isInBackground() const override;
+  void waitInBackground() override;
+  void step() override;
+  void draw(float stepFraction) override;
+
   void readEvents();
   void followTextFocus();
   void toggleFullScreen();

@@ -1,0 +1,113 @@
+#include "host/FrameLoop.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+using Clock = Screen::Clock;
+using namespace std::chrono_literals;
+
+// What a display that reports no rate is taken to run at.
+constexpr Clock::duration UNREPORTED_REFRESH = Clock::duration(1s) / 60;
+
+// Swaps that come back at once, although made well before their refresh, do not wait for it.
+// A few in a row tell that apart from a present that was made late.
+constexpr int UNWAITED_SWAPS_TO_PACE = 8;
+
+// Room left before a refresh for the waking up late that every sleep and swap suffers.
+Clock::duration marginOf(Clock::duration refresh) {
+  return std::max<Clock::duration>(refresh / 8, 1ms);
+}
+
+// A waiting swap made sooner than this before its refresh would show at the one before.
+Clock::duration earliestPresentBefore(Clock::duration refresh) {
+  return refresh * 3 / 4;
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
+    : _screen(screen),
+      _stepInterval(stepInterval),
+      _refresh(screen.refreshPeriod().value_or(UNREPORTED_REFRESH)),
+      _pacer(stepInterval, screen.now()),
+      _isPaced(!screen.swapWaits()),
+      _lastShown(screen.now()) {}
+
+void FrameLoop::run(Game& game) {
+  while (!game.isOver()) {
+    if (game.isInBackground()) game.waitInBackground();
+    showPicture(game);
+  }
+}
+
+void FrameLoop::showPicture(Game& game) {
+  const Clock::time_point shown = nextShowing(_screen.now());
+  // Input that is read as late as the picture allows shows the sooner.
+  const Clock::time_point start = shown - cost() - marginOf(_refresh);
+  if (_screen.now() < start) _screen.sleepUntil(start);
+  const Clock::time_point began = _screen.now();
+  for (int steps = _pacer.takeStepsFor(shown); steps > 0 && !game.isOver(); --steps) game.step();
+  if (game.isOver()) return;
+  game.draw(_pacer.stepFraction(shown));
+  fprintf(stderr, "shown %.3f began %.3f cost %.3f share %d paced %d\n",
+          shown.time_since_epoch().count() / 1e6, began.time_since_epoch().count() / 1e6,
+          cost().count() / 1e6, _share, _isPaced);
+  const Clock::duration drawing = _screen.now() - began;
+  if (_isPaced) {
+    if (_screen.now() < shown) _screen.sleepUntil(shown);
+    const Clock::time_point made = _screen.now();
+    _screen.present();
+    keepCost(drawing + (_screen.now() - made));
+    _lastShown = shown;
+  } else {
+    keepCost(drawing);
+    presentOnWaitingSwap(shown);
+  }
+}
+
+// The next refresh of the share, unless the picture can no longer be ready for it: after a stall,
+// in the background, or as the share grows. Then the first refresh that it can still make.
+Clock::time_point FrameLoop::nextShowing(Clock::time_point now) {
+  Clock::time_point shown = _lastShown + _share * _refresh;
+  const Clock::time_point ready = now + cost();
+  if (shown < ready) shown += (ready - shown + _refresh - 1ns) / _refresh * _refresh;
+  return shown;
+}
+
+void FrameLoop::presentOnWaitingSwap(Clock::time_point shown) {
+  const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
+  if (_screen.now() < earliest) _screen.sleepUntil(earliest);
+  const Clock::time_point made = _screen.now();
+  _screen.present();
+  _lastShown = _screen.now();
+  const Clock::duration margin = marginOf(_refresh);
+  if (shown - made < margin / 2) return;  // too late to tell whether it waited
+  const bool hasWaited = _lastShown - made >= margin / 4;
+  _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
+  if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_PACE) _isPaced = true;
+}
+
+void FrameLoop::keepCost(Clock::duration cost) {
+  _costs[_costCount++ % COSTS_KEPT] = cost;
+  _share = shareFor(this->cost());
+}
+
+// Nearly the longest of late, so that a picture that stalled once does not count.
+Clock::duration FrameLoop::cost() const {
+  std::array<Clock::duration, COSTS_KEPT> costs = _costs;
+  std::ranges::nth_element(costs, costs.end() - COSTS_IGNORED - 1);
+  return costs[COSTS_KEPT - COSTS_IGNORED - 1];
+}
+
+// The fewest refreshes that a picture fits in, but never fewer pictures than steps.
+int FrameLoop::shareFor(Clock::duration cost) const {
+  const int most = std::max(1, static_cast<int>(_stepInterval / _refresh));
+  for (int share = 1; share < most; ++share) {
+    if (cost + marginOf(_refresh) <= share * _refresh) return share;
+  }
+  return most;
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+#include "host/SimulatedScreen.h"
+
+#include <cmath>
+
+namespace host {
+namespace {
+
+// Where in a refresh the clock starts: anywhere but on one.
+constexpr double START_PHASE = 0.37;
+
+}  // namespace
+
+SimulatedScreen::SimulatedScreen(const Settings& settings) : _settings(settings) {
+  const std::chrono::duration<double> phase(START_PHASE / settings.hertz);
+  _now = refreshAt(0) + std::chrono::round<Clock::duration>(phase);
+}
+
+void SimulatedScreen::sleepUntil(Clock::time_point moment) {
+  if (moment <= _now) return;
+  _now = moment + wakingLate();
+  ++_wakeUps;
+}
+
+void SimulatedScreen::present() {
+  const int64_t refresh = firstRefreshAfter(_now);
+  if (_settings.swap != Swap::Waits) {
+    _pictures.push_back({_now, refresh});
+    return;
+  }
+  _pictures.push_back({refreshAt(refresh), refresh});
+  _now = refreshAt(refresh) + wakingLate();
+  ++_wakeUps;
+}
+
+std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
+  if (!_settings.reportsRate) return std::nullopt;
+  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / _settings.hertz));
+}
+
+int64_t SimulatedScreen::refreshesBefore(Clock::time_point moment) const {
+  const int64_t refreshes = firstRefreshAfter(moment);
+  if (_settings.dropsEvery == 0) return refreshes;
+  return refreshes - refreshes / _settings.dropsEvery;
+}
+
+Screen::Clock::time_point SimulatedScreen::refreshAt(int64_t refresh) const {
+  const std::chrono::duration<double> since(static_cast<double>(refresh) / _settings.hertz);
+  return Clock::time_point(std::chrono::round<Clock::duration>(since));
+}
+
+int64_t SimulatedScreen::firstRefreshAfter(Clock::time_point moment) const {
+  const std::chrono::duration<double> since = moment.time_since_epoch();
+  auto refresh = static_cast<int64_t>(std::floor(since.count() * _settings.hertz));
+  while (refreshAt(refresh) <= moment || isDropped(refresh)) ++refresh;
+  return refresh;
+}
+
+bool SimulatedScreen::isDropped(int64_t refresh) const {
+  return _settings.dropsEvery > 0 && refresh % _settings.dropsEvery == _settings.dropsEvery - 1;
+}
+
+Screen::Clock::duration SimulatedScreen::wakingLate() {
+  std::uniform_int_distribution<Clock::rep> late(0, _settings.lateness.count());
+  return Clock::duration(late(_random));
+}
+
+}  // namespace host

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "host/Screen.h"
+
+namespace host {
+
+// A screen of a chosen rate for the frame loop to run on, with a clock of its own that moves only
+// as the loop sleeps, draws and presents. It wakes up a little late, as a real thread does.
+class SimulatedScreen final : public Screen {
+ public:
+  enum class Swap {
+    Waits,
+    Ignored,  // asked to wait, but returns at once, as some drivers do
+    Free,     // not asked to wait
+  };
+
+  struct Settings {
+    double hertz = 60;
+    Swap swap = Swap::Waits;
+    bool reportsRate = true;
+    int dropsEvery = 0;  // one refresh in so many never comes; none when 0
+    Clock::duration drawCost = std::chrono::milliseconds(2);
+    Clock::duration lateness = std::chrono::microseconds(500);  // the most, of a sleep or a swap
+  };
+
+  // A presented picture: when it shows, and on which refresh it is first seen.
+  struct Picture {
+    Clock::time_point shown;
+    int64_t refresh;
+  };
+
+  explicit SimulatedScreen(const Settings& settings);
+
+  Clock::time_point now() const override { return _now; }
+  void sleepUntil(Clock::time_point moment) override;
+  void present() override;
+  std::optional<Clock::duration> refreshPeriod() const override;
+  bool swapWaits() const override { return _settings.swap != Swap::Free; }
+
+  // Takes as long as drawing a picture.
+  void draw() { _now += _settings.drawCost; }
+
+  // Moves the clock on, as a stall would.
+  void stall(Clock::duration length) { _now += length; }
+
+  const std::vector<Picture>& pictures() const { return _pictures; }
+
+  // Times that the loop's thread was put to sleep.
+  int wakeUps() const { return _wakeUps; }
+
+  // Those that came before `moment`.
+  int64_t refreshesBefore(Clock::time_point moment) const;
+
+ private:
+  Clock::time_point refreshAt(int64_t refresh) const;
+  int64_t firstRefreshAfter(Clock::time_point moment) const;
+  bool isDropped(int64_t refresh) const;
+  Clock::duration wakingLate();
+
+  Settings _settings;
+  Clock::time_point _now;
+  std::vector<Picture> _pictures;
+  int _wakeUps = 0;
+  std::minstd_rand _random;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/gfx/Canvas.h"
+#include "host/Screen.h"
+
+namespace host {
+
+// The real window, on the steady clock. It asks for the swap to wait for the refresh.
+class WindowScreen final : public Screen {
+ public:
+  explicit WindowScreen(engine::Canvas& canvas);
+
+  Clock::time_point now() const override { return Clock::now(); }
+  void sleepUntil(Clock::time_point moment) override;
+  void present() override { _canvas.present(); }
+  std::optional<Clock::duration> refreshPeriod() const override { return _refreshPeriod; }
+  bool swapWaits() const override { return _swapWaits; }
+
+ private:
+  engine::Canvas& _canvas;
+  bool _swapWaits;
+  std::optional<Clock::duration> _refreshPeriod;
+};
+
+}  // namespace host

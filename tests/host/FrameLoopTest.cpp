@@ -1,0 +1,169 @@
+#include "host/FrameLoop.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <vector>
+
+#include "host/SimulatedScreen.h"
+
+namespace {
+
+using host::FrameLoop;
+using host::SimulatedScreen;
+using namespace std::chrono_literals;
+using Clock = host::Screen::Clock;
+using Swap = SimulatedScreen::Swap;
+
+constexpr Clock::duration STEP = Clock::duration(1s) / 60;
+constexpr Clock::duration PLAYED = 20s;
+constexpr size_t SETTLING_PICTURES = 10;  // while the loop learns what the screen does
+constexpr Clock::duration BACKGROUND_WAIT = 250ms;
+constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
+
+// Counts its steps, and tells which moment each picture was drawn for.
+class CountingGame final : public host::Game {
+ public:
+  explicit CountingGame(SimulatedScreen& screen) : _screen(screen), _start(screen.now()) {}
+
+  bool isOver() const override { return _screen.now() - _start >= PLAYED; }
+  bool isInBackground() const override { return _screen.now() - _start >= awayAfter; }
+  void waitInBackground() override {
+    ++waits;
+    _screen.stall(BACKGROUND_WAIT);
+  }
+  void step() override {
+    if (++_steps == stallsAtStep) _screen.stall(1s);
+  }
+  void draw(float stepFraction) override {
+    const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
+    drawnFor.push_back(_start + std::chrono::round<Clock::duration>(drawn));
+    stepsBeforeDrawing.push_back(_steps);
+    waitsBeforeDrawing.push_back(waits);
+    _screen.draw();
+  }
+
+  Clock::time_point start() const { return _start; }
+
+  std::vector<Clock::time_point> drawnFor;
+  std::vector<int> stepsBeforeDrawing;
+  std::vector<int> waitsBeforeDrawing;
+  Clock::duration awayAfter = Clock::duration::max();
+  int stallsAtStep = -1;
+  int waits = 0;
+
+ private:
+  SimulatedScreen& _screen;
+  Clock::time_point _start;
+  int _steps = 0;
+};
+
+struct Case {
+  const char* name;
+  SimulatedScreen::Settings screen;
+  double picturesPerSecond;
+  int refreshesPerPicture;  // 0 where the pictures keep a pace of their own
+  double errorQuantile = 0.99;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << c.name;
+}
+
+class FrameLoopTest : public testing::TestWithParam<Case> {};
+
+double millis(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
+  const Case& c = GetParam();
+  SimulatedScreen screen(c.screen);
+  CountingGame game(screen);
+  FrameLoop(screen, STEP).run(game);
+
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  ASSERT_EQ(pictures.size(), game.drawnFor.size());
+  std::vector<double> errors;
+  for (size_t i = SETTLING_PICTURES; i < pictures.size(); ++i) {
+    errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
+    if (c.refreshesPerPicture > 0 &&
+        (c.screen.dropsEvery == 0 || pictures[i].refresh % c.screen.dropsEvery != 0)) {
+      EXPECT_EQ(pictures[i].refresh - pictures[i - 1].refresh, c.refreshesPerPicture) << i;
+    }
+  }
+  std::ranges::sort(errors);
+  EXPECT_LE(errors[static_cast<size_t>(c.errorQuantile * (errors.size() - 1))], 1.0);
+  const double seconds = millis(pictures.back().shown - pictures[SETTLING_PICTURES].shown) / 1000;
+  EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, c.picturesPerSecond,
+              c.picturesPerSecond / 100);
+  EXPECT_LE(screen.wakeUps(), 2 * pictures.size() + 1);  // a sleep before the work, and the swap's
+  const int played = game.stepsBeforeDrawing.back();
+  EXPECT_NEAR(played, millis(pictures.back().shown - game.start()) / millis(STEP), 1.0);
+}
+
+const Case CASES[]{
+    {"60 Hz", {.hertz = 60}, 60, 1},
+    {"59.94 Hz", {.hertz = 59.94}, 59.94, 1},
+    {"75 Hz", {.hertz = 75}, 75, 1},
+    {"90 Hz", {.hertz = 90}, 90, 1},
+    {"120 Hz", {.hertz = 120}, 120, 1},
+    {"144 Hz", {.hertz = 144}, 144, 1},
+    {"165 Hz", {.hertz = 165}, 165, 1},
+    {"240 Hz", {.hertz = 240}, 240, 1},
+    {"60 Hz that drops one refresh in fifty",
+     {.hertz = 60, .dropsEvery = 50},
+     60 * 49.0 / 50,
+     1,
+     0.97},
+    {"144 Hz, drawn slower than a refresh", {.hertz = 144, .drawCost = 8ms}, 72, 2},
+    {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 0},
+    {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 0},
+    {"no vsync, no rate reported", {.hertz = 144, .swap = Swap::Free, .reportsRate = false}, 60, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](const auto& info) {
+  std::string name = info.param.name;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
+
+// What each picture has added to a count.
+std::vector<int> eachPicture(const std::vector<int>& countsBeforeDrawing) {
+  std::vector<int> added;
+  std::adjacent_difference(countsBeforeDrawing.begin(), countsBeforeDrawing.end(),
+                           std::back_inserter(added));
+  return added;
+}
+
+TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
+  SimulatedScreen screen({.hertz = 60});
+  CountingGame game(screen);
+  game.stallsAtStep = 100;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<int> steps = eachPicture(game.stepsBeforeDrawing);
+  const auto stalled =
+      std::ranges::find(steps.begin() + SETTLING_PICTURES, steps.end(), MOST_STEPS);
+  ASSERT_NE(stalled, steps.end());
+  EXPECT_THAT(std::vector(steps.begin() + SETTLING_PICTURES, stalled), testing::Each(1));
+  EXPECT_THAT(std::vector(stalled + 1, steps.end()), testing::Each(1));
+}
+
+TEST(FrameLoopStallTest, InTheBackgroundEachPictureWaitsForEventsFirst) {
+  SimulatedScreen screen({.hertz = 60});
+  CountingGame game(screen);
+  game.awayAfter = PLAYED / 2;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<int> steps = eachPicture(game.stepsBeforeDrawing);
+  const std::vector<int> waits = eachPicture(game.waitsBeforeDrawing);
+  const auto away = std::ranges::find(waits, 1) - waits.begin();
+  EXPECT_THAT(std::vector(waits.begin(), waits.begin() + away), testing::Each(0));
+  EXPECT_THAT(std::vector(waits.begin() + away, waits.end()), testing::Each(1));
+  EXPECT_THAT(std::vector(steps.begin() + away, steps.end()), testing::Each(MOST_STEPS));
+  EXPECT_NEAR(away, (PLAYED / 2) / STEP, 2);
+}
+
+}  // namespace

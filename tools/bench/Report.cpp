@@ -11,7 +11,13 @@ struct Figure {
   std::string_view key;
   double value;
   double target;
+  bool isFloor = false;  // the target is the least, not the most
+
+  bool isMet() const { return isFloor ? value >= target : value <= target; }
 };
+
+// The loop that took the due steps and then drew, on the same screens, was no slower to answer.
+constexpr double LATENCY_REFRESHES_BEFORE = 3.41;
 
 double frameLayers(const Row& row) {
   return row.frames.median() / row.layers.median();
@@ -44,13 +50,31 @@ double growthRatio(const Minute& early, const Minute& late) {
                   late.nodes.mean() / early.nodes.mean());
 }
 
-std::array<Figure, 6> figuresOf(const Report& report) {
+Samples overScreens(const Report& report, double ScreenPacing::*figure) {
+  Samples figures;
+  for (const ScreenPacing& screen : report.pacing) figures.add(screen.*figure);
+  return figures;
+}
+
+double latencyRefreshes(const Report& report) {
+  Samples figures;
+  for (const ScreenPacing& screen : report.pacing) {
+    if (screen.countsLatency) figures.add(screen.latencyRefreshes);
+  }
+  return figures.most();
+}
+
+std::array<Figure, 9> figuresOf(const Report& report) {
   return {{{"frame_layers", worst(report, frameLayers, Among::AllRows), 6},
            {"logic_p99_layers", worst(report, logicLayers, Among::Runs), 0.5},
            {"switch_ratio", worst(report, switchRatio, Among::Runs), 2},
            {"draw_calls", worst(report, drawCalls, Among::Runs), 40},
            {"memory_ratio", report.gameMegabytes / report.windowMegabytes, 2},
-           {"growth_ratio", growthRatio(report.early, report.late), 1.2}}};
+           {"growth_ratio", growthRatio(report.early, report.late), 1.2},
+           {"pacing_error_ms", overScreens(report, &ScreenPacing::errorMillis).most(), 1},
+           {"pictures_per_refresh",
+            overScreens(report, &ScreenPacing::picturesPerRefresh).quantile(0), 0.99, true},
+           {"latency_refreshes", latencyRefreshes(report), LATENCY_REFRESHES_BEFORE}}};
 }
 
 void printRow(const Row& row) {
@@ -76,9 +100,17 @@ void printTable(const Report& report) {
       "live nodes from {:.0f} to {:.0f}\n\n",
       report.early.logicMillis(), report.late.logicMillis(), report.early.relativeLogic(),
       report.late.relativeLogic(), report.early.nodes.mean(), report.late.nodes.mean());
-  for (const auto& [key, value, target] : figuresOf(report)) {
-    fmt::print("{:<18}{:>6.3g}  at most {:<5}{}\n", key, value, target,
-               value <= target ? "met" : "MISSED");
+  fmt::print("{:<22}{:>10}{:>12}{:>10}\n", "simulated screen", "error ms", "new/refresh",
+             "latency");
+  for (const ScreenPacing& screen : report.pacing) {
+    fmt::print("{:<22}{:>10.2f}{:>12.3f}{:>10.2f}\n", fmt::format("{} Hz", screen.hertz),
+               screen.errorMillis, screen.picturesPerRefresh, screen.latencyRefreshes);
+  }
+  fmt::print("\n");
+  for (const Figure& figure : figuresOf(report)) {
+    fmt::print("{:<22}{:>6.3g}  {} {:<5}{}\n", figure.key, figure.value,
+               figure.isFloor ? "at least" : "at most ", figure.target,
+               figure.isMet() ? "met" : "MISSED");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bench/Pacing.h"
 #include "tools/bench/Samples.h"
 
 namespace bench {
@@ -53,6 +54,7 @@ struct Report {
   double gameMegabytes = 0;
   Minute early;
   Minute late;
+  std::vector<ScreenPacing> pacing;
 };
 
 // Every row, then the worst figure of each kind beside its target.

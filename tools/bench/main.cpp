@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
+#include "tools/bench/Pacing.h"
 #include "tools/bench/Tour.h"
 #include "tools/drive/ScratchFolder.h"
 
@@ -21,8 +22,10 @@ int main(int argc, char** argv) {
   int status = EXIT_SUCCESS;
   try {
     const drive::ScratchFolder save;
-    const bench::Report report =
+    std::vector<bench::ScreenPacing> pacing = bench::measurePacing();
+    bench::Report report =
         bench::takeTour(isQuick ? bench::QUICK_PACE : bench::FULL_PACE, save.path());
+    report.pacing = std::move(pacing);
     isJson ? bench::printJson(report) : bench::printTable(report);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -1,6 +1,8 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/base/Background.h"
 #include "engine/base/Log.h"
@@ -117,6 +119,7 @@ void Director::step(float dt) {
   }
   if (_isAnimating) advance(dt);
   drainPool();
+  ++Node::currentStep;
 }
 
 void Director::advance(float dt) {
@@ -139,7 +142,8 @@ void Director::collectTicking(Node& node) {
   for (Node* child : node.getChildren()) collectTicking(*child);
 }
 
-void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight) {
+void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight, float stepFraction) {
+  Node::pictureFraction = std::isnan(stepFraction) ? 1 : std::clamp(stepFraction, 0.0f, 1.0f);
   renderer.beginFrame(_designResolution,
                       Letterbox(_designResolution, pixelWidth, pixelHeight).picture());
   if (_running) _running->visit(renderer, {});
@@ -147,6 +151,7 @@ void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight) {
   if (_dialog) _dialog->visit(renderer, {});
   if (_showsStats) drawStats(renderer);
   renderer.endFrame();
+  Node::pictureFraction = 1;
 }
 
 void Director::drawFade(Renderer& renderer) const {

@@ -59,11 +59,16 @@ class Director {
   void end();
   bool hasEnded() const { return _hasEnded; }
 
-  // One frame: ends if asked to, advances unless stopped, and lets go of the pooled objects.
+  // One frame: ends if asked to, advances unless stopped, and lets go of the pooled objects. Each
+  // call counts as a step, moved or not, so that a picture after it never shows an older one's
+  // motion.
   void step(float dt);
   void advance(float dt);
-  // Into the picture that the `Letterbox` finds in the framebuffer's pixels.
-  void draw(Renderer& renderer, int pixelWidth, int pixelHeight);
+
+  // Into the picture that the `Letterbox` finds in the framebuffer's pixels. The picture lies
+  // `stepFraction` (0 to 1) of the way from the step before the last to the last; at 1 it shows
+  // every node exactly where it is.
+  void draw(Renderer& renderer, int pixelWidth, int pixelHeight, float stepFraction = 1.0f);
 
   Input& input() { return _input; }
 

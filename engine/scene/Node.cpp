@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
@@ -9,6 +10,31 @@ namespace engine {
 namespace {
 
 int liveNodes = 0;
+
+// What moves farther in one step has jumped, and is drawn where it is now. The fastest motion that
+// is drawn, a near row of the backdrop in the fastest sprint (6000 px/s), covers 100 px a step; the
+// shortest jump, a backdrop row that wraps round, is 1600 px.
+constexpr float FARTHEST_STEP = 200;
+
+// Turns are interpolated the short way round, and one of more than this has jumped: the fastest
+// spin (720 degrees a second) turns 12 degrees a step.
+constexpr float WIDEST_TURN = 90;
+
+// A scale that changes by more than this share of itself in one step, or changes sign, has jumped:
+// a mirrored node would be drawn squeezed flat on its way.
+constexpr float GREATEST_GROWTH = 0.5f;
+
+bool hasJumped(Vec2 before, Vec2 after) {
+  return before.distanceTo(after) > FARTHEST_STEP;
+}
+
+float turnBetween(float before, float after) {
+  return std::remainder(after - before, 360.0f);
+}
+
+bool hasRegrown(float before, float after) {
+  return std::abs(after - before) > GREATEST_GROWTH * std::max(std::abs(before), std::abs(after));
+}
 
 class Timer : public Action {
  public:
@@ -75,11 +101,39 @@ bool Node::isVisibleInTree() const {
 
 Affine Node::toParent() const {
   const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
-  return Affine::placement(_position, _rotation, _scale, pivot);
+  return Affine::placement(_place.position, _place.rotation, _place.scale, pivot);
 }
 
 Affine Node::toWorld() const {
   return _parent ? _parent->toWorld() * toParent() : toParent();
+}
+
+Affine Node::toWorldAt(float stepFraction) const {
+  const Affine own = toParentAt(stepFraction);
+  return _parent ? _parent->toWorldAt(stepFraction) * own : own;
+}
+
+Affine Node::toParentAt(float stepFraction) const {
+  if (stepFraction >= 1) return toParent();
+  const Place place = placeAt(stepFraction);
+  const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
+  return Affine::placement(place.position, place.rotation, place.scale, pivot);
+}
+
+// Between the place before the last step and the place now, unless the node has not moved in the
+// last step, or jumped, or came into view or onto the stage.
+Node::Place Node::placeAt(float stepFraction) const {
+  const std::uint32_t lastStep = currentStep - 1;
+  if (_movedInStep != lastStep || _snappedInStep == lastStep) return _place;
+  const float turn = turnBetween(_before.rotation, _place.rotation);
+  if (hasJumped(_before.position, _place.position) || std::abs(turn) > WIDEST_TURN ||
+      hasRegrown(_before.scale.x, _place.scale.x) || hasRegrown(_before.scale.y, _place.scale.y)) {
+    return _place;
+  }
+  const float t = std::max(stepFraction, 0.0f);
+  return {.position = _before.position + (_place.position - _before.position) * t,
+          .scale = _before.scale + (_place.scale - _before.scale) * t,
+          .rotation = _place.rotation - turn * (1 - t)};
 }
 
 bool Node::hitTest(Vec2 screenPoint) const {
@@ -187,6 +241,7 @@ void Node::forEachChildSafely(Call call) {
 void Node::onEnter() {
   _isRunning = true;
   _isPaused = false;
+  snap();
   forEachChildSafely([this](Node& child) {
     if (_isRunning && !child._isRunning) child.onEnter();
   });
@@ -249,7 +304,7 @@ void Node::stepAll(std::vector<Handle<Action>>& actions, float dt) {
 
 void Node::visit(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
-  const Brush brush{parent.transform * toParent(), _tint * parent.tint};
+  const Brush brush{parent.transform * toParentAt(pictureFraction), _tint * parent.tint};
   if (_cascades && brush.tint.a == 0) return;
   drawWithChildren(renderer, brush);
 }
@@ -282,8 +337,8 @@ void Node::visitLiftedChildren(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
   for (Node* child : _children) {
     if (!child->_isLifted) continue;
-    child->visit(renderer,
-                 {parent.transform * toParent(), _cascades ? _tint * parent.tint : WHITE});
+    child->visit(renderer, {parent.transform * toParentAt(pictureFraction),
+                            _cascades ? _tint * parent.tint : WHITE});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -26,6 +27,9 @@ struct Brush;
 //
 // A node is running while its scene is on stage. Only then, and unless it is paused, does it get
 // frames and input. It may remove itself, or anything else, from inside any of its callbacks.
+//
+// A picture may lie between two steps. A node is then drawn between its place after the step
+// before the last and its place now, unless it jumped in the last step: see `toWorldAt`.
 class Node : public Ref {
  public:
   static constexpr int NO_TAG = -1;
@@ -40,21 +44,21 @@ class Node : public Ref {
 
   // --- Place and look ---
 
-  Vec2 getPosition() const { return _position; }
-  float getPositionX() const { return _position.x; }
-  float getPositionY() const { return _position.y; }
-  void setPosition(Vec2 position) { _position = position; }
-  void setPosition(float x, float y) { _position = {x, y}; }
-  void setPositionX(float x) { _position.x = x; }
-  void setPositionY(float y) { _position.y = y; }
+  Vec2 getPosition() const { return _place.position; }
+  float getPositionX() const { return _place.position.x; }
+  float getPositionY() const { return _place.position.y; }
+  void setPosition(Vec2 position) { willMove().position = position; }
+  void setPosition(float x, float y) { willMove().position = {x, y}; }
+  void setPositionX(float x) { willMove().position.x = x; }
+  void setPositionY(float y) { willMove().position.y = y; }
 
-  float getRotation() const { return _rotation; }
-  void setRotation(float clockwiseDegrees) { _rotation = clockwiseDegrees; }
+  float getRotation() const { return _place.rotation; }
+  void setRotation(float clockwiseDegrees) { willMove().rotation = clockwiseDegrees; }
 
-  float getScale() const { return _scale.x; }
-  Vec2 getScaleXY() const { return _scale; }
-  void setScale(float scale) { _scale = {scale, scale}; }
-  void setScale(float x, float y) { _scale = {x, y}; }
+  float getScale() const { return _place.scale.x; }
+  Vec2 getScaleXY() const { return _place.scale; }
+  void setScale(float scale) { willMove().scale = {scale, scale}; }
+  void setScale(float x, float y) { willMove().scale = {x, y}; }
 
   void setAnchorPoint(Vec2 anchor) { _anchor = anchor; }
 
@@ -62,7 +66,10 @@ class Node : public Ref {
   void setContentSize(Size size) { _size = size; }
 
   bool isVisible() const { return _isVisible; }
-  void setVisible(bool visible) { _isVisible = visible; }
+  void setVisible(bool visible) {
+    if (visible && !_isVisible) snap();
+    _isVisible = visible;
+  }
   bool isVisibleInTree() const;  // and so are all its ancestors
 
   int getOpacity() const { return _tint.a; }
@@ -75,6 +82,10 @@ class Node : public Ref {
 
   Affine toParent() const;
   Affine toWorld() const;
+
+  // Where `visit` draws the node in a picture that lies this fraction of a step after the step
+  // before the last (0) and before the last step's end (1). At 1 it is `toWorld`.
+  Affine toWorldAt(float stepFraction) const;
   Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
   Vec2 convertToNodeSpace(Vec2 screenPoint) const { return toWorld().inverse()(screenPoint); }
   Rect getBoundingBox() const { return toParent().bounds({{}, _size}); }
@@ -199,9 +210,37 @@ class Node : public Ref {
   void setAnimated(bool animated) { _isAnimated = animated; }
   virtual void animate(float /*dt*/) {}
 
+  // The step being taken, or between steps the next one. Steps are counted from 1.
+  static std::uint32_t stepNumber() { return currentStep; }
+
+  // How far the picture being drawn lies between the last two steps: 1 outside a director's draw.
+  static float drawnStepFraction() { return pictureFraction; }
+
  private:
   friend class Director;
   friend class Input;
+
+  // What a step may move, and what a picture between steps interpolates.
+  struct Place {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+  };
+
+  // Keeps the place before the first change in each step.
+  Place& willMove() {
+    if (_movedInStep != currentStep) {
+      _movedInStep = currentStep;
+      _before = _place;
+    }
+    return _place;
+  }
+
+  // Draws the node where it is, until the next step.
+  void snap() { _snappedInStep = currentStep; }
+
+  Affine toParentAt(float stepFraction) const;
+  Place placeAt(float stepFraction) const;
 
   void insertChild(Handle<Node> child);
   template <class Call>
@@ -213,11 +252,16 @@ class Node : public Ref {
                             const Brush& brush);
   void visitLiftedChildren(Renderer& renderer, const Brush& parent);
 
-  Vec2 _position;
-  Vec2 _scale{1, 1};
+  // Counts the director's steps from 1. Before the first step, every node is drawn where it is.
+  static inline std::uint32_t currentStep = 1;
+  static inline float pictureFraction = 1;  // of the picture being drawn
+
+  Place _place;
+  Place _before;  // after the step before `_movedInStep`
+  std::uint32_t _movedInStep = 0;
+  std::uint32_t _snappedInStep = 0;
   Vec2 _anchor;
   Size _size;
-  float _rotation = 0;
   Color _tint;
   int _zOrder = 0;
   int _tag = NO_TAG;

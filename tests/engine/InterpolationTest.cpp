@@ -1,0 +1,188 @@
+#include <array>
+#include <functional>
+
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float STRIDE = 10;  // points a step
+constexpr Vec2 START{100, 50};
+constexpr std::array FRACTIONS{0.0f, 0.25f, 0.5f, 0.75f};
+
+// A node on stage that has moved STRIDE to the right in each of the last few steps.
+struct InterpolationTest : StageTest {
+  InterpolationTest() { placeAndMove(); }
+
+  void placeAndMove() {
+    node->setPosition(START);
+    scene->addChild(node);
+    for (int step = 0; step < 3; ++step) moveAndStep({STRIDE, 0});
+  }
+
+  void startOver() {
+    director.reset();
+    scene = Scene::create();
+    show(scene);
+    node = Node::create();
+    placeAndMove();
+  }
+
+  void moveAndStep(Vec2 offset) {
+    node->setPosition(node->getPosition() + offset);
+    stepFrames(1);
+  }
+
+  Vec2 drawnAt(float stepFraction) const {
+    const Affine world = node->toWorldAt(stepFraction);
+    return {world.tx, world.ty};
+  }
+
+  // Where a picture between the last two steps shows the node, wherever it lies between them.
+  void expectDrawnWhereItIs() const {
+    for (float fraction : FRACTIONS) {
+      EXPECT_EQ(drawnAt(fraction), node->convertToWorldSpace({})) << fraction;
+    }
+  }
+
+  Handle<Node> node = Node::create();
+};
+
+TEST_F(InterpolationTest, ASteadyMotionIsDrawnInBetweenAndAtOneExactlyAsItIs) {
+  node->setRotation(10);
+  node->setScale(2);
+  moveAndStep({STRIDE, 0});
+  node->setRotation(40);
+  node->setScale(2.5f, 3);
+  moveAndStep({STRIDE, 0});
+  for (float fraction : FRACTIONS) {
+    const Affine expected =
+        Affine::placement(node->getPosition() - Vec2{STRIDE * (1 - fraction), 0},
+                          10 + 30 * fraction, Vec2{2, 2} + Vec2{0.5f, 1} * fraction);
+    const Affine drawn = node->toWorldAt(fraction);
+    for (auto part : {&Affine::a, &Affine::b, &Affine::c, &Affine::d, &Affine::tx, &Affine::ty}) {
+      EXPECT_NEAR(drawn.*part, expected.*part, 1e-4) << fraction;
+    }
+  }
+  EXPECT_EQ(node->toWorldAt(1), node->toWorld());
+}
+
+TEST_F(InterpolationTest, AStillLayerTakesItsChildrenAlongAndAnythingUnmovedIsWhereItIs) {
+  Node* child = Node::create();
+  child->setPosition(5, 5);
+  node->addChild(child);
+  Node* still = Node::create();
+  scene->addChild(still);
+  moveAndStep({STRIDE, 0});
+  moveAndStep({STRIDE, 0});
+  EXPECT_FLOAT_EQ(child->toWorldAt(0.5f).tx, drawnAt(0.5f).x + 5);
+  EXPECT_EQ(still->toWorldAt(0), still->toWorld());
+}
+
+TEST_F(InterpolationTest, TurnsTheShortWayRound) {
+  node->setRotation(179);
+  moveAndStep({});
+  node->setRotation(-179);
+  stepFrames(1);
+  const Affine halfway = node->toWorldAt(0.5f);
+  EXPECT_NEAR(halfway.a, -1, 1e-5);  // 180 degrees, not 0
+  EXPECT_NEAR(halfway.b, 0, 1e-5);
+}
+
+TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
+  const std::vector<std::pair<std::string, std::function<void()>>> jumps{
+      {"a teleport",
+       [this] {
+         moveAndStep({0, 400});
+       }},
+      {"a wrap round a row of 1620 points",
+       [this] {
+         moveAndStep({1620 - STRIDE, 0});
+       }},
+      {"a turn over a quarter",
+       [this] {
+         node->setRotation(120);
+         moveAndStep({STRIDE, 0});
+       }},
+      {"a mirroring",
+       [this] {
+         node->setScale(-1, 1);
+         moveAndStep({STRIDE, 0});
+       }},
+      {"a move to another parent",
+       [this] {
+         Node* parent = Node::create();
+         scene->addChild(parent);
+         node->removeFromParent(false);
+         parent->addChild(node);
+         moveAndStep({STRIDE, 0});
+       }},
+      {"a return from a pool",
+       [this] {
+         node->removeFromParent();
+         moveAndStep({STRIDE, 0});
+         node->setPosition(START);
+         scene->addChild(node);
+         moveAndStep({STRIDE, 0});
+       }},
+      {"a new node",
+       [this] {
+         node = Node::create();
+         node->setPosition(START);
+         scene->addChild(node);
+         stepFrames(1);
+       }},
+      {"a hidden node shown again",
+       [this] {
+         node->setVisible(false);
+         moveAndStep({STRIDE, 0});
+         node->setVisible(true);
+         moveAndStep({STRIDE, 0});
+       }},
+      {"a new scene",
+       [this] {
+         const Handle<Scene> next = Scene::create();
+         node->removeFromParent();
+         next->addChild(node);
+         moveAndStep({STRIDE, 0});
+         node->setPositionX(node->getPositionX() + STRIDE);
+         show(next);
+       }},
+      {"a dialog",
+       [this] {
+         node->removeFromParent();
+         moveAndStep({STRIDE, 0});
+         node->setPositionX(node->getPositionX() + STRIDE);
+         director.setDialog(node);
+         stepFrames(1);
+       }},
+  };
+  for (const auto& [name, jump] : jumps) {
+    SCOPED_TRACE(name);
+    startOver();
+    jump();
+    expectDrawnWhereItIs();
+  }
+}
+
+TEST_F(InterpolationTest, AStandstillIsDrawnWhereItIsAndTheFirstStepAfterItFromThere) {
+  node->runAction(act::moveBy(1, {60 * STRIDE, 0}));
+  stepFrames(2);
+  node->pause();
+  stepFrames(1);
+  expectDrawnWhereItIs();
+
+  node->resume();
+  stepFrames(1);
+  EXPECT_FLOAT_EQ(drawnAt(0.5f).x, node->getPositionX() - STRIDE / 2);
+
+  director.stopAnimation();
+  stepFrames(1);
+  expectDrawnWhereItIs();
+  director.startAnimation();
+}
+
+}  // namespace

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/base/Clock.h"
@@ -173,6 +175,44 @@ TEST_F(DrawingTest, AFreezingCoverShowsWhatLayBehindAsItWasForHalfASecond) {
   setWallClock(wallClock() + std::chrono::milliseconds(500));
   draw();
   EXPECT_EQ(at(50, 50), BLACK);
+}
+
+// A design half as tall as the square canvas lies across its middle, between black bars; clips,
+// a frozen cover and the picture that is read stay within it.
+TEST_F(DrawingTest, AWiderDesignKeepsItsShapeBetweenBlackBars) {
+  constexpr int BAR = SIDE / 4;
+  director.setDesignResolution({SIDE, SIDE / 2});
+  Node* behind = add(everything(RED));  // twice as tall as the design
+  auto* clip = add(make<ui::Panel>());
+  clip->setSize({SIDE / 2, BAR});
+  clip->setClipping(true);
+  add(everything(GREEN), {}, clip);
+  auto* cover = add(make<ui::Panel>(), {SIDE / 2, 0});
+  cover->setSize({SIDE / 2, SIDE / 2});
+  cover->setFill(Color{0, 0, 0, 128});
+  cover->setFreezing(true);
+  const auto shown = [this](int x, int y) {
+    const uint8_t* pixel = picture.pixel(x, picture.height - 1 - y);
+    return Color{pixel[0], pixel[1], pixel[2]};
+  };
+  const auto inFramebuffer = [](int x, int y) {
+    std::array<uint8_t, 4> pixel{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return Color{pixel[0], pixel[1], pixel[2]};
+  };
+  for (const char* frame : {"drawn", "frozen"}) {
+    SCOPED_TRACE(frame);
+    draw();
+    ASSERT_EQ(picture.width, SIDE);
+    ASSERT_EQ(picture.height, SIDE / 2);
+    EXPECT_EQ(shown(SIDE / 4, BAR / 2), GREEN);
+    EXPECT_EQ(shown(SIDE / 4, BAR + BAR / 2), RED);
+    EXPECT_EQ(inFramebuffer(SIDE / 4, BAR + BAR / 2), GREEN);
+    for (const int row : {0, BAR - 1, SIDE - BAR, SIDE - 1}) {
+      EXPECT_EQ(inFramebuffer(SIDE / 4, row), BLACK) << "in a bar, at row " << row;
+    }
+    behind->setVisible(false);
+  }
 }
 
 // A large opaque picture drawn texel for pixel takes the nearest texel, but not once scaled.

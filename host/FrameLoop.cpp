@@ -51,9 +51,6 @@ void FrameLoop::showPicture(Game& game) {
   for (int steps = _pacer.takeStepsFor(shown); steps > 0 && !game.isOver(); --steps) game.step();
   if (game.isOver()) return;
   game.draw(_pacer.stepFraction(shown));
-  fprintf(stderr, "shown %.3f began %.3f cost %.3f share %d paced %d\n",
-          shown.time_since_epoch().count() / 1e6, began.time_since_epoch().count() / 1e6,
-          cost().count() / 1e6, _share, _isPaced);
   const Clock::duration drawing = _screen.now() - began;
   if (_isPaced) {
     if (_screen.now() < shown) _screen.sleepUntil(shown);

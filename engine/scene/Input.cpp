@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int KEY_TOUCH_ID = -1;
+constexpr int WHEEL_TOUCH_ID = -2;
 
 // The frontmost node that passes `test`, looking only into subtrees that pass `isOpen`.
 template <class IsOpen, class Test>
@@ -97,10 +98,7 @@ void Input::cancelAll() {
 
 // A node follows one finger at a time, so that two cannot press it twice.
 void Input::begin(Held held, Node* target) {
-  const auto holdsTarget = [target](const Held& other) {
-    return other.target == target && other.targetExitCount == target->_exitCount;
-  };
-  if (!target->isRunning() || std::ranges::any_of(_held, holdsTarget)) return;
+  if (!target->isRunning() || isHeld(*target)) return;
   held.target = target;
   held.targetExitCount = target->_exitCount;
   _held.push_back(held);
@@ -127,6 +125,36 @@ void Input::offerToAncestors(const Held& held) {
     if (!lost.empty()) begin(held, node);
     return;
   }
+}
+
+// --- The wheel ---
+
+void Input::scroll(Vec2 position, Vec2 notches) {
+  const Vec2 way = notches * -NOTCH_POINTS;  // the wheel turned away shows what lies above
+  Node* taker = wheelTakerAt(position, way);
+  if (!taker || !taker->isRunning() || isHeld(*taker)) return;
+  Held drag{.touch = touchAt(WHEEL_TOUCH_ID, position),
+            .target = taker,
+            .targetExitCount = taker->_exitCount};
+  deliver(drag, TouchPhase::Began);
+  drag.touch.position = position + way;
+  deliver(drag, TouchPhase::Moved);
+  deliver(drag, TouchPhase::Cancelled);
+}
+
+Node* Input::wheelTakerAt(Vec2 position, Vec2 way) const {
+  for (Node* target : targetsAt(position)) {
+    for (Node* node = target; node; node = node->getParent()) {
+      if (takesTouches(*node) && node->takesWheel(way)) return node;
+    }
+  }
+  return nullptr;
+}
+
+bool Input::isHeld(const Node& node) const {
+  return std::ranges::any_of(_held, [&](const Held& held) {
+    return held.target == &node && held.targetExitCount == node._exitCount;
+  });
 }
 
 std::vector<Input::Held> Input::take(int id, std::string_view key) {

@@ -16,6 +16,16 @@ class Input {
   void touchMove(int id, Vec2 position);
   void touchUp(int id, Vec2 position);
 
+  // Screen points that one notch drags: half a row of 100 points, a comfortable height for a
+  // finger, so that no row passes unseen between two notches and a 550-point window turns over in
+  // eleven.
+  static constexpr float NOTCH_POINTS = 50;
+
+  // The wheel, in notches that may be fractions, as a touchpad gives them: x > 0 to the right,
+  // y > 0 away from the player. It drags what a touch at this point would drag, and presses
+  // nothing.
+  void scroll(Vec2 position, Vec2 notches);
+
   void keyDown(std::string_view key);
   void keyUp(std::string_view key);
   void typeText(std::string_view utf8);
@@ -42,6 +52,8 @@ class Input {
   void begin(Held held, Node* target);
   void deliver(const Held& held, TouchPhase phase);
   void offerToAncestors(const Held& held);
+  Node* wheelTakerAt(Vec2 position, Vec2 way) const;
+  bool isHeld(const Node& node) const;
   std::vector<Handle<Node>> targetsAt(Vec2 position) const;
   std::vector<Held> take(int id, std::string_view key);
   bool pressKeyTarget(std::string_view key);

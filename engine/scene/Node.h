@@ -176,6 +176,11 @@ class Node : public Ref {
   // and begins it here: how a scroll view takes a drag away from a button.
   virtual bool takesOverTouch(const Touch& /*touch*/) const { return false; }
 
+  // Asked of the node under the pointer, then of its ancestors, when the wheel turns. Answering
+  // true gives it a drag of that way, in screen points, from the pointer. The drag is cancelled
+  // rather than lifted, so that it presses nothing.
+  virtual bool takesWheel(Vec2 /*way*/) const { return false; }
+
   // Whether this key presses the node as a finger at its centre would.
   virtual bool answersKey(std::string_view /*key*/) const { return false; }
 

@@ -120,6 +120,11 @@ void readPressingKeys(Reader& in) {
   in.then<Widget>([keys](Widget& widget) { widget.setKeys(keys); });
 }
 
+void readWidgetKeys(Reader& in) {
+  readPressingKeys(in);
+  in.pass<bool>("wheel", &Widget::setDraggedByWheel);
+}
+
 // `from` is the point of the parent's box that the child's position is measured from.
 void attach(Node& child, Node& parent, Vec2 from) {
   auto* view = dynamic_cast<ScrollView*>(&parent);
@@ -201,7 +206,7 @@ void readScrollingKeys(Reader& in) {
 
 template <class W>
 Blueprint widget(Reader& in) {
-  readPressingKeys(in);
+  readWidgetKeys(in);
   readChildren(in);
   return [] { return make<W>(); };
 }

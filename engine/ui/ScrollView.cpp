@@ -56,6 +56,11 @@ bool ScrollView::takesOverTouch(const Touch& touch) const {
          std::abs(dragged(touch.start, touch.position)) > DRAG_THRESHOLD;
 }
 
+// Only along its direction: a vertical wheel leaves a horizontal view to what lies around it.
+bool ScrollView::takesWheel(Vec2 way) const {
+  return isEnabled() && maxOffset() > 0 && dragged({}, way) != 0;
+}
+
 void ScrollView::onTouch(TouchPhase phase, const Touch& touch) {
   if (phase == TouchPhase::Began || phase == TouchPhase::Cancelled) _speed = 0;
   if (phase == TouchPhase::Moved && isHeld()) {

@@ -30,6 +30,7 @@ class ScrollView : public Panel {
 
   void onTouch(TouchPhase phase, const Touch& touch) override;
   bool takesOverTouch(const Touch& touch) const override;
+  bool takesWheel(Vec2 way) const override;
   void onExit() override;
 
  protected:

@@ -30,6 +30,10 @@ bool Widget::answersKey(std::string_view key) const {
   return _isEnabled && std::ranges::find(_keys, key) != _keys.end();
 }
 
+bool Widget::takesWheel(Vec2 /*way*/) const {
+  return _isDraggedByWheel && _isEnabled;
+}
+
 void Widget::onExit() {
   _isHeld = false;
   Node::onExit();

@@ -27,11 +27,15 @@ class Widget : public Node {
   // The keys that press it as a finger would.
   void setKeys(std::vector<std::string> keys) { _keys = std::move(keys); }
 
+  // For a widget whose listener scrolls by drags: a turn of the wheel over it is a drag too.
+  void setDraggedByWheel(bool dragged) { _isDraggedByWheel = dragged; }
+
   // Whether a finger is down on it.
   bool isPressed() const { return _isHeld && _isTouchInside; }
 
   void onTouch(TouchPhase phase, const Touch& touch) override;
   bool answersKey(std::string_view key) const override;
+  bool takesWheel(Vec2 way) const override;
   void onExit() override;
 
  protected:
@@ -44,6 +48,7 @@ class Widget : public Node {
   bool _isHeld = false;
   bool _isTouchInside = false;
   bool _isEnabled = true;
+  bool _isDraggedByWheel = false;
 };
 
 }  // namespace engine::ui

@@ -23,12 +23,20 @@ constexpr std::string_view SCREEN = R"({ "type": "panel", "size": [1280, 720], "
   { "type": "list", "name": "list", "at": [500, 100], "size": [200, 200], "gap": 10, "children": [
     { "type": "button", "name": "a", "size": [200, 150] },
     { "type": "button", "name": "b", "size": [100, 150] },
-    { "type": "button", "name": "c", "size": [200, 680] } ] } ] })";
+    { "type": "button", "name": "c", "size": [200, 680] } ] },
+  { "type": "scroll", "name": "strip", "direction": "horizontal", "at": [800, 100],
+    "size": [200, 200], "innerSize": [600, 200] },
+  { "type": "panel", "name": "pad", "at": [800, 400], "size": [200, 100], "wheel": true } ] })";
 
 constexpr Vec2 ON_BUTTON{100, 100};
 constexpr Vec2 ON_FIELD{100, 300};
 constexpr Vec2 ON_FIRST_ITEM{600, 200};
+constexpr Vec2 ON_STRIP{900, 200};
+constexpr Vec2 ON_PAD{900, 450};
 constexpr Vec2 NOWHERE{1000, 600};
+
+constexpr Vec2 TOWARD_PLAYER{0, -1};
+constexpr float NOTCH = Input::NOTCH_POINTS;
 
 class WidgetTest : public StageTest {
  protected:
@@ -127,6 +135,61 @@ TEST_F(WidgetTest, AListStaysWhereARestingFingerLeavesIt) {
   input.touchUp(0, ON_FIRST_ITEM + Vec2{0, 120});
   stepSeconds(1);
   EXPECT_EQ(layout.get<ListView>("list")->getOffset(), 100);
+}
+
+TEST_F(WidgetTest, ANotchOverAButtonScrollsItsListAndPressesNothing) {
+  auto* list = layout.get<ListView>("list");
+  listenTo("a");
+  const Widget* held = listenTo("go");
+  input.touchDown(1, ON_BUTTON);
+  input.scroll(ON_FIRST_ITEM, TOWARD_PLAYER);
+  EXPECT_EQ(list->getOffset(), NOTCH);
+  stepSeconds(1);
+  EXPECT_EQ(list->getOffset(), NOTCH) << "a notch flings nothing";
+  EXPECT_TRUE(held->isPressed()) << "nor lets go of a finger elsewhere";
+  input.touchUp(1, ON_BUTTON);
+  EXPECT_THAT(heard, ElementsAre(Began, Ended));
+}
+
+TEST_F(WidgetTest, TheWheelStopsAtTheBoundsOfADrag) {
+  auto* list = layout.get<ListView>("list");
+  const std::pair<Vec2, float> turns[] = {
+      {{0, 1}, 0},                              // already at the top
+      {{0, -0.5f}, NOTCH / 2},                  // a touchpad's fraction of a notch
+      {{0, -100}, list->maxOffset()},           // far past the end
+      {{0, 2}, list->maxOffset() - 2 * NOTCH},  // back from the end, not from past it
+      {{1, 0}, list->maxOffset() - 2 * NOTCH},  // sideways, which a vertical list ignores
+  };
+  for (const auto& [notches, offset] : turns) {
+    input.scroll(ON_FIRST_ITEM, notches);
+    EXPECT_EQ(list->getOffset(), offset) << notches.x << ", " << notches.y;
+  }
+}
+
+TEST_F(WidgetTest, TheWheelMovesOnlyWhatADragThereWould) {
+  auto* list = layout.get<ListView>("list");
+  const auto* strip = layout.get<ScrollView>("strip");
+  listenTo("go");
+  input.scroll(ON_BUTTON, TOWARD_PLAYER);
+  input.scroll(NOWHERE, TOWARD_PLAYER);
+  input.scroll(ON_STRIP, TOWARD_PLAYER);
+  list->setEnabled(false);
+  input.scroll(ON_FIRST_ITEM, TOWARD_PLAYER);
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_EQ(list->getOffset(), 0);
+  EXPECT_EQ(strip->getOffset(), 0);
+
+  input.scroll(ON_STRIP, {1, 0});
+  EXPECT_EQ(strip->getOffset(), NOTCH) << "to the right, as the finger goes left";
+
+  Vec2 way;
+  layout.get("pad")->setTouchListener([&](Widget*, TouchPhase phase, const Touch& touch) {
+    heard.push_back(phase);
+    way = touch.position - touch.previous;
+  });
+  input.scroll(ON_PAD, TOWARD_PLAYER);
+  EXPECT_THAT(heard, ElementsAre(Began, Moved, Cancelled)) << "a drag that is never lifted";
+  EXPECT_EQ(way, (Vec2{0, NOTCH}));
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWhileItHasTheFocus) {

@@ -65,11 +65,15 @@ bool isFocusLoss(const SDL_Event& event) {
 
 enum class Contact { Down, Move, Up };
 
+engine::Letterbox letterboxOf(const engine::Canvas& canvas) {
+  return {Director::get().getDesignResolution(), canvas.pixelWidth(), canvas.pixelHeight(),
+          canvas.pixelsPerWindowUnit()};
+}
+
 // `point` is measured in the window's size from its top left corner. A press in a bar reaches
 // nothing, and a touch that slides off the picture stays at its edge.
 void touch(const engine::Canvas& canvas, Contact contact, int id, engine::Vec2 point) {
-  const engine::Letterbox box(Director::get().getDesignResolution(), canvas.pixelWidth(),
-                              canvas.pixelHeight(), canvas.pixelsPerWindowUnit());
+  const engine::Letterbox box = letterboxOf(canvas);
   switch (contact) {
     case Contact::Down:
       if (box.shows(point)) input().touchDown(id, box.toDesign(point));
@@ -81,6 +85,18 @@ void touch(const engine::Canvas& canvas, Contact contact, int id, engine::Vec2 p
 
 void mouseTouch(const engine::Canvas& canvas, Contact contact, int x, int y) {
   touch(canvas, contact, MOUSE_TOUCH, {static_cast<float>(x), static_cast<float>(y)});
+}
+
+// A touchpad's scroll comes in fractions of a notch. A desktop set to natural scrolling hands SDL
+// numbers that are already turned round, and says so in `direction`: they are taken as they are, so
+// that a list moves as every other window on that desktop does. A wheel over a bar reaches nothing.
+void mouseWheel(const engine::Canvas& canvas, const SDL_MouseWheelEvent& event) {
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  const engine::Letterbox box = letterboxOf(canvas);
+  const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+  if (box.shows(point)) input().scroll(box.toDesign(point), {event.preciseX, event.preciseY});
 }
 
 // A finger is measured in fractions of the window.
@@ -195,6 +211,7 @@ void Window::handleInput(const SDL_Event& event) {
       return mouseTouch(*_canvas, Contact::Up, event.button.x, event.button.y);
     case SDL_MOUSEMOTION:
       return mouseTouch(*_canvas, Contact::Move, event.motion.x, event.motion.y);
+    case SDL_MOUSEWHEEL: return mouseWheel(*_canvas, event.wheel);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return fingerTouch(*_canvas, event.tfinger);

@@ -118,6 +118,13 @@ void drag(Driver& driver, Words operands) {
   up(driver, operands);
 }
 
+// Turned toward the player, the wheel shows later rows, as a drag upwards does.
+void wheel(Driver& driver, Words operands) {
+  const Vec2 point = touchPoint(operands[0], Landing::InsideIt);
+  Director::get().input().scroll(point, {0, static_cast<float>(numberOf(operands[1]))});
+  driver.step(SETTLE_FRAMES);
+}
+
 std::string keyName(std::string word) {
   using namespace engine::keys;
   constexpr std::string_view NAMES[] = {BACK, ENTER, BACKSPACE, UP,     DOWN,
@@ -268,6 +275,7 @@ const Command COMMANDS[] = {
     {"down", "WIDGET", down},
     {"up", "WIDGET", up},
     {"drag", "WIDGET DX DY", drag},
+    {"wheel", "WIDGET NOTCHES", wheel},
     {"key", "NAME", key},
     {"keydown", "NAME", keyDown},
     {"keyup", "NAME", keyUp},

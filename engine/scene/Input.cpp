@@ -53,6 +53,10 @@ Node* Input::targetAt(Vec2 position) const {
 
 // From the front, as far as the first that swallows the touch.
 std::vector<Handle<Node>> Input::targetsAt(Vec2 position) const {
+  return targetsAt(position, [](const Node& node) { return node.swallowsTouches(); });
+}
+
+std::vector<Handle<Node>> Input::targetsAt(Vec2 position, bool (*isLast)(const Node&)) const {
   std::vector<Handle<Node>> targets;
   Node* root = Director::get().inputRoot();
   if (!root) return targets;
@@ -63,7 +67,7 @@ std::vector<Handle<Node>> Input::targetsAt(Vec2 position) const {
   frontmostOf(*root, showsChildrenThere, [&](Node& node) {
     if (!takesTouches(node) || !node.hitTest(position)) return false;
     targets.emplace_back(&node);
-    return node.swallowsTouches();
+    return isLast(node);
   });
   return targets;
 }
@@ -142,8 +146,13 @@ void Input::scroll(Vec2 position, Vec2 notches) {
   deliver(drag, TouchPhase::Cancelled);
 }
 
+// A button cannot be pressed by the wheel, so it passes the wheel on to the list that it lies on; a
+// panel that covers the list keeps the wheel from it.
 Node* Input::wheelTakerAt(Vec2 position, Vec2 way) const {
-  for (Node* target : targetsAt(position)) {
+  const auto isLast = [](const Node& node) {
+    return node.swallowsTouches() && !node.passesWheel();
+  };
+  for (Node* target : targetsAt(position, isLast)) {
     for (Node* node = target; node; node = node->getParent()) {
       if (takesTouches(*node) && node->takesWheel(way)) return node;
     }

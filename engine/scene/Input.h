@@ -55,6 +55,7 @@ class Input {
   Node* wheelTakerAt(Vec2 position, Vec2 way) const;
   bool isHeld(const Node& node) const;
   std::vector<Handle<Node>> targetsAt(Vec2 position) const;
+  std::vector<Handle<Node>> targetsAt(Vec2 position, bool (*isLast)(const Node&)) const;
   std::vector<Held> take(int id, std::string_view key);
   bool pressKeyTarget(std::string_view key);
   void tellKeyListeners(std::string_view key, bool isPressed);

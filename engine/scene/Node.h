@@ -181,6 +181,9 @@ class Node : public Ref {
   // rather than lifted, so that it presses nothing.
   virtual bool takesWheel(Vec2 /*way*/) const { return false; }
 
+  // Whether the wheel goes on to what lies under the node, as it does under a button.
+  virtual bool passesWheel() const { return false; }
+
   // Whether this key presses the node as a finger at its centre would.
   virtual bool answersKey(std::string_view /*key*/) const { return false; }
 

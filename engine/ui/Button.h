@@ -17,6 +17,9 @@ class Button : public ImageView {
   // Its caption: a child at its middle, made on first use.
   Text* title();
 
+  // The wheel cannot press it, and scrolls the list that it lies on.
+  bool passesWheel() const override { return true; }
+
  protected:
   void draw(Renderer& renderer, const Brush& brush) override;
   void drawWithChildren(Renderer& renderer, const Brush& brush) override;

@@ -26,13 +26,15 @@ constexpr std::string_view SCREEN = R"({ "type": "panel", "size": [1280, 720], "
     { "type": "button", "name": "c", "size": [200, 680] } ] },
   { "type": "scroll", "name": "strip", "direction": "horizontal", "at": [800, 100],
     "size": [200, 200], "innerSize": [600, 200] },
-  { "type": "panel", "name": "pad", "at": [800, 400], "size": [200, 100], "wheel": true } ] })";
+  { "type": "panel", "name": "pad", "at": [800, 400], "size": [200, 100], "wheel": true },
+  { "type": "button", "name": "row", "at": [960, 450], "size": [60, 40] } ] })";
 
 constexpr Vec2 ON_BUTTON{100, 100};
 constexpr Vec2 ON_FIELD{100, 300};
 constexpr Vec2 ON_FIRST_ITEM{600, 200};
 constexpr Vec2 ON_STRIP{900, 200};
 constexpr Vec2 ON_PAD{900, 450};
+constexpr Vec2 ON_PAD_ROW{960, 450};
 constexpr Vec2 NOWHERE{1000, 600};
 
 constexpr Vec2 TOWARD_PLAYER{0, -1};
@@ -190,6 +192,25 @@ TEST_F(WidgetTest, TheWheelMovesOnlyWhatADragThereWould) {
   input.scroll(ON_PAD, TOWARD_PLAYER);
   EXPECT_THAT(heard, ElementsAre(Began, Moved, Cancelled)) << "a drag that is never lifted";
   EXPECT_EQ(way, (Vec2{0, NOTCH}));
+}
+
+TEST_F(WidgetTest, TheWheelPassesOverAButtonButNotOverACover) {
+  Widget* pad = listenTo("pad");
+  Widget* row = layout.get("row");
+  row->setTouchListener([this](Widget*, TouchPhase, const Touch&) { heard.push_back(Ended); });
+  input.scroll(ON_PAD_ROW, TOWARD_PLAYER);
+  EXPECT_THAT(heard, ElementsAre(Began, Moved, Cancelled)) << "the pad's drag, and no press";
+
+  heard.clear();
+  auto* cover = make<Widget>();
+  cover->setContentSize({1280, 720});
+  cover->setAnchorPoint({});
+  cover->setTouchEnabled(true);
+  scene->addChild(cover);
+  input.scroll(ON_PAD_ROW, TOWARD_PLAYER);
+  input.scroll(ON_PAD, TOWARD_PLAYER);
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FALSE(pad->isPressed());
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWhileItHasTheFocus) {

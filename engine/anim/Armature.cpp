@@ -76,12 +76,15 @@ void Armature::play(std::string_view movement, Manner manner) {
   const float blend = manner.blend.value_or(found->second.blend);
   std::vector<BonePose> shown;
   if (_movement && blend > 0) {
-    for (size_t bone = 0; bone < _data->bones.size(); ++bone) shown.push_back(poseOf(bone));
+    for (size_t bone = 0; bone < _data->bones.size(); ++bone) {
+      shown.push_back(poseOf(bone, _time));
+    }
   }
   _blendFrom = std::move(shown);
   _movement = &found->second;
   _blend = blend;
   _time = 0;
+  _startStep = stepNumber();
   _loops = manner.loop.value_or(_movement->loops);
   _isPlaying = true;
   setAnimated(true);
@@ -122,7 +125,9 @@ std::string_view Armature::currentMovement() const {
 }
 
 void Armature::animate(float dt) {
-  _time += dt * _speed;
+  _lastAdvance = dt * _speed;
+  _lastStep = stepNumber();
+  _time += _lastAdvance;
   if (_time >= std::min(_blend, _movement->duration)) _blendFrom.clear();
   if (_time < _movement->duration) return;
   if (_loops) {
@@ -135,13 +140,25 @@ void Armature::animate(float dt) {
   tell(Event::Complete);
 }
 
-BonePose Armature::poseOf(size_t index) const {
+BonePose Armature::poseOf(size_t index, float time) const {
   static const Track AT_REST;
   const Bone& bone = _data->bones[index];
   if (!_movement) return AT_REST.poseAt(bone, 0, false);
   const BonePose pose =
-      _movement->tracks[index].poseAt(bone, _time / _movement->duration, _movement->loops);
-  return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, _time / _blend);
+      _movement->tracks[index].poseAt(bone, time / _movement->duration, _movement->loops);
+  return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, time / _blend);
+}
+
+// The time of the movement in the picture being drawn, which may lie in the last step: back round
+// a loop's end, but not before the movement began, nor before the armature came into view.
+float Armature::shownTime() const {
+  const float fraction = drawnStepFraction();
+  if (fraction >= 1 || !_movement || _lastStep + 1 != stepNumber() || isNewInLastStep()) {
+    return _time;
+  }
+  const float time = _time - (1 - fraction) * _lastAdvance;
+  if (time >= 0) return time;
+  return _loops && _startStep != _lastStep ? time + _movement->duration : 0;
 }
 
 struct Armature::Posed {
@@ -153,8 +170,9 @@ struct Armature::Posed {
 const std::vector<Armature::Posed>& Armature::pose(const Brush& brush) const {
   static std::vector<Posed> posed;
   posed.clear();
+  const float time = shownTime();
   for (const Bone& bone : _data->bones) {
-    const BonePose pose = poseOf(posed.size());
+    const BonePose pose = poseOf(posed.size(), time);
     const Brush parent = bone.parent == Bone::NO_PARENT ? brush : posed[bone.parent].brush;
     const Affine placement = Affine::placement(pose.position, pose.rotation, pose.scale);
     const Blend blend = bone.isAdditive ? Blend::Additive : Blend::Normal;

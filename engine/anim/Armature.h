@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,7 +85,8 @@ class Armature : public Node {
   struct Posed;
 
   void tell(Event event);
-  BonePose poseOf(size_t bone) const;
+  BonePose poseOf(size_t bone, float time) const;
+  float shownTime() const;
   const std::vector<Posed>& pose(const Brush& brush) const;
 
   std::shared_ptr<const ArmatureData> _data;
@@ -93,6 +95,9 @@ class Armature : public Node {
   Listener _listener;
   float _blend = 0;
   float _time = 0;
+  float _lastAdvance = 0;        // of the time, in the last step that moved the armature
+  std::uint32_t _lastStep = 0;   // that moved it
+  std::uint32_t _startStep = 0;  // in which the movement began
   float _speed = 1;
   bool _loops = false;
   bool _isPlaying = false;

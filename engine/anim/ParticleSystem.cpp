@@ -55,6 +55,8 @@ void ParticleSystem::resetSystem() {
 void ParticleSystem::animate(float dt) {
   if (!std::exchange(_hasStarted, true)) start();
   advance(dt);
+  _lastDt = dt;
+  _lastStep = stepNumber();
   if (_removesWhenDone && !_isEmitting && _particles.empty()) removeFromParent();
 }
 
@@ -85,7 +87,7 @@ void ParticleSystem::advance(float dt) {
 
 void ParticleSystem::emit(int count) {
   if (count <= 0) return;
-  const Vec2 birthplace = fromBirthSpace().inverse()(convertToWorldSpace({}));
+  const Vec2 birthplace = fromBirthSpaceAt(1).inverse()(convertToWorldSpace({}));
   for (; count > 0 && _particles.size() < MOST_PARTICLES; --count) {
     _particles.push_back(newParticle());
     _particles.back().birthplace = birthplace;
@@ -109,33 +111,47 @@ ParticleSystem::Particle ParticleSystem::newParticle() const {
           .frame = pickOne(data.frames).get()};
 }
 
-Affine ParticleSystem::fromBirthSpace() const {
-  if (_positionType == PositionType::Grouped) return toWorld();
-  if (_positionType == PositionType::Relative && getParent()) return getParent()->toWorld();
+Affine ParticleSystem::fromBirthSpaceAt(float stepFraction) const {
+  if (_positionType == PositionType::Grouped) return toWorldAt(stepFraction);
+  if (_positionType == PositionType::Relative && getParent()) {
+    return getParent()->toWorldAt(stepFraction);
+  }
   return {};
 }
 
-// In the emitter's space, where the particle's birthplace now lies at `origin`.
-Brush ParticleSystem::brushFor(const Particle& particle, Vec2 origin) const {
+// How many seconds of the last step a picture at this fraction has still to show.
+float ParticleSystem::lagAt(float stepFraction) const {
+  const bool hasMoved = _lastStep + 1 == stepNumber() && !isNewInLastStep();
+  return hasMoved ? (1 - stepFraction) * _lastDt : 0;
+}
+
+// In the emitter's space, where the particle's birthplace now lies at `origin`, taken back by `lag`
+// seconds of its life, though not to before its birth.
+Brush ParticleSystem::brushFor(const Particle& particle, Vec2 origin, float lag) const {
   const ParticleData& data = *_data;
-  const float progress = particle.age / particle.life;
-  const float swayAngle = particle.swayPhase + particle.age * data.swayRate * FULL_TURN;
+  const float back = std::min(lag, particle.age);
+  const float age = particle.age - back;
+  const float progress = age / particle.life;
+  const float swayAngle = particle.swayPhase + age * data.swayRate * FULL_TURN;
   const Vec2 sway{data.swayReach * std::sin(toRadians(swayAngle)), 0};
   const float heading =
       data.alignsToPath ? toDegrees(std::atan2(particle.velocity.x, particle.velocity.y)) : 0;
   const float scale = std::lerp(particle.startScale, particle.endScale, progress);
   const Color color = Color::mix(particle.color, data.endColor.value_or(particle.color), progress);
-  return {Affine::placement(origin + particle.offset + sway, particle.rotation + heading,
-                            {scale, scale}, particle.frame->size.centre()),
+  return {Affine::placement(origin + (particle.offset - particle.velocity * back) + sway,
+                            particle.rotation - particle.spin * back + heading, {scale, scale},
+                            particle.frame->size.centre()),
           color.withAlpha(Color::channel(color.a * fadeAt(progress, data.fadeIn, data.fadeOut)))};
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
   if (_particles.empty()) return;
-  const Affine birthToEmitter = toWorld().inverse() * fromBirthSpace();
+  const float fraction = drawnStepFraction();
+  const Affine birthToEmitter = toWorldAt(fraction).inverse() * fromBirthSpaceAt(fraction);
+  const float lag = lagAt(fraction);
   for (const Particle& particle : _particles) {
     if (!particle.frame) continue;
-    const Brush own = brushFor(particle, birthToEmitter(particle.birthplace));
+    const Brush own = brushFor(particle, birthToEmitter(particle.birthplace), lag);
     renderer.drawFrame(*particle.frame,
                        {brush.transform * own.transform, brush.tint * own.tint, _blend});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,9 @@ class ParticleSystem : public Node {
   void advance(float dt);
   void emit(int count);
   Particle newParticle() const;
-  Affine fromBirthSpace() const;
-  Brush brushFor(const Particle& particle, Vec2 origin) const;
+  Affine fromBirthSpaceAt(float stepFraction) const;
+  float lagAt(float stepFraction) const;
+  Brush brushFor(const Particle& particle, Vec2 origin, float lag) const;
 
   std::shared_ptr<const ParticleData> _data;
   std::vector<Particle> _particles;
@@ -73,6 +75,8 @@ class ParticleSystem : public Node {
   Blend _blend = Blend::Normal;
   float _time = 0;
   float _owed = 0;  // the fraction of a particle that the rate has earned so far
+  float _lastDt = 0;
+  std::uint32_t _lastStep = 0;  // in which the particles last moved
   bool _hasStarted = false;
   bool _isEmitting = true;
   bool _removesWhenDone = false;

@@ -123,8 +123,7 @@ Affine Node::toParentAt(float stepFraction) const {
 // Between the place before the last step and the place now, unless the node has not moved in the
 // last step, or jumped, or came into view or onto the stage.
 Node::Place Node::placeAt(float stepFraction) const {
-  const std::uint32_t lastStep = currentStep - 1;
-  if (_movedInStep != lastStep || _snappedInStep == lastStep) return _place;
+  if (_movedInStep + 1 != currentStep || isNewInLastStep()) return _place;
   const float turn = turnBetween(_before.rotation, _place.rotation);
   if (hasJumped(_before.position, _place.position) || std::abs(turn) > WIDEST_TURN ||
       hasRegrown(_before.scale.x, _place.scale.x) || hasRegrown(_before.scale.y, _place.scale.y)) {

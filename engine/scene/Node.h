@@ -224,6 +224,9 @@ class Node : public Ref {
   // How far the picture being drawn lies between the last two steps: 1 outside a director's draw.
   static float drawnStepFraction() { return pictureFraction; }
 
+  // Whether the node came on stage or into view in the last step, and so is drawn as it is now.
+  bool isNewInLastStep() const { return _snappedInStep + 1 == currentStep; }
+
  private:
   friend class Director;
   friend class Input;

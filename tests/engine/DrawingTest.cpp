@@ -77,8 +77,8 @@ struct DrawingTest : StageTest {
     return shape({{0, 0}, {SIDE, 0}, {SIDE, SIDE}, {0, SIDE}}, color);
   }
 
-  Renderer::Statistics draw() {
-    director.draw(canvas->renderer(), SIDE, SIDE);
+  Renderer::Statistics draw(float stepFraction = 1) {
+    director.draw(canvas->renderer(), SIDE, SIDE, stepFraction);
     picture = canvas->renderer().readPixels();
     return canvas->renderer().statistics();
   }
@@ -314,6 +314,51 @@ TEST_F(DrawingTest, BonesFollowTheirParentsAndFreeParticlesStayBehind) {
   draw();
   EXPECT_EQ(at(53, 17), RED);
   EXPECT_EQ(at(105, 105), GREEN);
+}
+
+// Each particle's green quarter lies up and to the right of its centre.
+TEST_F(DrawingTest, BetweenStepsParticlesAreTakenBackAndFreeOnesStayWhereTheyAre) {
+  Node* free = add(ParticleSystem::create(folder.write(
+                       "still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })")),
+                   {100, 100});
+  add(ParticleSystem::create(folder.write("moving.plist", R"({ "frames": ["sliced.png"],
+        "burst": 1, "life": 9, "direction": 90, "speed": 600 })")),
+      {40, 150});
+  stepFrames(1);
+  free->setPosition(110, 100);
+  stepFrames(1);
+
+  draw(0.5f);
+  EXPECT_EQ(at(108, 105), GREEN);  // not taken along with its emitter, drawn at 105
+  EXPECT_EQ(at(57, 155), GREEN);   // 15 points on, 5 short of where it is
+
+  draw();
+  EXPECT_EQ(at(57, 155), RED);
+}
+
+// A movement of 2.4 steps slides its bone 60 points.
+TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALoop) {
+  add(Armature::load(folder.write("slide.ExportJson", R"({
+        "bones": [ { "name": "block", "frame": "red.png" } ],
+        "movements": { "slide": { "duration": 0.04, "tracks": {
+          "block": [ { "t": 0, "move": [0, 0] }, { "t": 1, "move": [60, 0] } ] } } } })"),
+                     "slide"),
+      {50, 100});
+  const auto leftmostRed = [this](float stepFraction) {
+    draw(stepFraction);
+    for (int x = 0; x < SIDE; ++x) {
+      for (int y = 0; y < SIDE; ++y) {
+        if (at(x, y) == RED) return x;
+      }
+    }
+    return -1;
+  };
+  stepFrames(1);
+  EXPECT_EQ(leftmostRed(0.5f), leftmostRed(1));  // new on stage
+  stepFrames(1);
+  EXPECT_NEAR(leftmostRed(0.5f), leftmostRed(1) - 12.5, 1);
+  stepFrames(1);  // past the end, and a quarter step back round it
+  EXPECT_NEAR(leftmostRed(0.25f), leftmostRed(1) + 41.25, 1);
 }
 
 TEST_F(DrawingTest, TileLayersFlipTilesAndDrawOnlyThoseInView) {

@@ -160,8 +160,9 @@ void Window::step() {
   _game.step();
 }
 
-void Window::draw(float /*stepFraction*/) {
-  Director::get().draw(_canvas->renderer(), _canvas->pixelWidth(), _canvas->pixelHeight());
+void Window::draw(float stepFraction) {
+  Director::get().draw(_canvas->renderer(), _canvas->pixelWidth(), _canvas->pixelHeight(),
+                       stepFraction);
 }
 
 void Window::readEvents() {

@@ -27,12 +27,19 @@ constexpr Clock::duration KEY_PRESS_EVERY = 250ms;
 constexpr Clock::duration KEY_PRESS_SPREAD = 20ms;  // more than a refresh or a step
 constexpr float BODY_SPEED = 1000;  // points a second: a point off is a millisecond off
 
-// Moves at a steady speed in the game's own steps.
+// Moves at a steady speed in the game's own steps. Its time is summed in doubles, as a sum of
+// floats would stray by some points in the half minute.
 class Body : public engine::Node {
  public:
   static Body* create() { return engine::make<Body>(); }
   Body() { scheduleUpdate(); }
-  void update(float dt) override { setPositionX(getPositionX() + BODY_SPEED * dt); }
+  void update(float dt) override {
+    _seconds += dt;
+    setPositionX(static_cast<float>(BODY_SPEED * _seconds));
+  }
+
+ private:
+  double _seconds = 0;
 };
 
 // The body on stage, and keys pressed at moments that fall anywhere in a refresh.
@@ -60,8 +67,8 @@ class BodyGame final : public host::Game {
     ++_steps;
   }
 
-  void draw(float /*stepFraction*/) override {
-    drawn.push_back({_body->toWorld().tx, _steps});
+  void draw(float stepFraction) override {
+    drawn.push_back({_body->toWorldAt(stepFraction).tx, _steps});
     _screen.draw();
   }
 

@@ -11,9 +11,10 @@ using namespace std::chrono_literals;
 // What a display that reports no rate is taken to run at.
 constexpr Clock::duration UNREPORTED_REFRESH = Clock::duration(1s) / 60;
 
-// Swaps that come back at once, although made well before their refresh, do not wait for it.
-// A few in a row tell that apart from a present that was made late.
-constexpr int UNWAITED_SWAPS_TO_PACE = 8;
+// The first pictures are presented early, for the loop to find out whether the swap waits: one that
+// does cannot come back before its refresh. A few in a row that do tell it apart from a stall.
+constexpr int PROBES = 16;
+constexpr int UNWAITED_SWAPS_TO_PACE = 4;
 
 // Room left before a refresh for the waking up late that every sleep and swap suffers.
 Clock::duration marginOf(Clock::duration refresh) {
@@ -33,7 +34,8 @@ FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
       _refresh(screen.refreshPeriod().value_or(UNREPORTED_REFRESH)),
       _pacer(stepInterval, screen.now()),
       _isPaced(!screen.swapWaits()),
-      _lastShown(screen.now()) {}
+      _lastShown(screen.now()),
+      _probesLeft(PROBES) {}
 
 void FrameLoop::run(Game& game) {
   while (!game.isOver()) {
@@ -44,44 +46,54 @@ void FrameLoop::run(Game& game) {
 
 void FrameLoop::showPicture(Game& game) {
   const Clock::time_point shown = nextShowing(_screen.now());
+  const bool isProbe = !_isPaced && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - marginOf(_refresh);
-  if (_screen.now() < start) _screen.sleepUntil(start);
+  if (!isProbe && _screen.now() < start) _screen.sleepUntil(start);
   const Clock::time_point began = _screen.now();
   for (int steps = _pacer.takeStepsFor(shown); steps > 0 && !game.isOver(); --steps) game.step();
   if (game.isOver()) return;
   game.draw(_pacer.stepFraction(shown));
   const Clock::duration drawing = _screen.now() - began;
   if (_isPaced) {
-    if (_screen.now() < shown) _screen.sleepUntil(shown);
+    // The picture shows as the swap is done.
+    if (_screen.now() < shown - _swapTime) _screen.sleepUntil(shown - _swapTime);
     const Clock::time_point made = _screen.now();
     _screen.present();
-    keepCost(drawing + (_screen.now() - made));
+    _swapTime = _screen.now() - made;
+    keepCost(drawing + _swapTime);
     _lastShown = shown;
   } else {
     keepCost(drawing);
-    presentOnWaitingSwap(shown);
+    presentOnWaitingSwap(shown, isProbe);
   }
 }
 
 // The next refresh of the share, unless the picture can no longer be ready for it: after a stall,
-// in the background, or as the share grows. Then the first refresh that it can still make.
+// in the background, or as the share grows. Then the first refresh that it can still make, or,
+// where the swap does not wait for one, the moment that it is ready.
 Clock::time_point FrameLoop::nextShowing(Clock::time_point now) {
-  Clock::time_point shown = _lastShown + _share * _refresh;
+  const Clock::time_point shown = _lastShown + _share * _refresh;
   const Clock::time_point ready = now + cost();
-  if (shown < ready) shown += (ready - shown + _refresh - 1ns) / _refresh * _refresh;
-  return shown;
+  if (shown >= ready) return shown;
+  if (_isPaced) return ready;
+  return shown + (ready - shown + _refresh - 1ns) / _refresh * _refresh;
 }
 
-void FrameLoop::presentOnWaitingSwap(Clock::time_point shown) {
+void FrameLoop::presentOnWaitingSwap(Clock::time_point shown, bool isProbe) {
   const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
   const Clock::time_point made = _screen.now();
   _screen.present();
   _lastShown = _screen.now();
+  if (isProbe) learnWhetherSwapWaits(made, shown);
+}
+
+void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown) {
+  --_probesLeft;
   const Clock::duration margin = marginOf(_refresh);
-  if (shown - made < margin / 2) return;  // too late to tell whether it waited
-  const bool hasWaited = _lastShown - made >= margin / 4;
+  if (made > shown - 2 * margin) return;  // too late to tell
+  const bool hasWaited = _lastShown >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
   if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_PACE) _isPaced = true;
 }

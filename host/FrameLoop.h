@@ -58,7 +58,8 @@ class FrameLoop {
 
   Clock::time_point nextShowing(Clock::time_point now);
   void present(Clock::time_point shown);
-  void presentOnWaitingSwap(Clock::time_point shown);
+  void presentOnWaitingSwap(Clock::time_point shown, bool isProbe);
+  void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
   void keepCost(Clock::duration cost);
   Clock::duration cost() const;
   int shareFor(Clock::duration cost) const;
@@ -72,6 +73,8 @@ class FrameLoop {
   Clock::time_point _lastShown;  // a refresh, as near as the loop knows
   std::array<Clock::duration, COSTS_KEPT> _costs{};
   size_t _costCount = 0;
+  Clock::duration _swapTime{};  // the last one, where the swap does not wait
+  int _probesLeft;
   int _swapsThatDidNotWait = 0;
 };
 

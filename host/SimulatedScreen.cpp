@@ -22,11 +22,12 @@ void SimulatedScreen::sleepUntil(Clock::time_point moment) {
 }
 
 void SimulatedScreen::present() {
-  const int64_t refresh = firstRefreshAfter(_now);
   if (_settings.swap != Swap::Waits) {
-    _pictures.push_back({_now, refresh});
+    _now += _settings.copyCost;
+    _pictures.push_back({_now, firstRefreshAfter(_now)});
     return;
   }
+  const int64_t refresh = firstRefreshAfter(_now);
   _pictures.push_back({refreshAt(refresh), refresh});
   _now = refreshAt(refresh) + wakingLate();
   ++_wakeUps;

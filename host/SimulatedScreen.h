@@ -24,6 +24,7 @@ class SimulatedScreen final : public Screen {
     bool reportsRate = true;
     int dropsEvery = 0;  // one refresh in so many never comes; none when 0
     Clock::duration drawCost = std::chrono::milliseconds(2);
+    Clock::duration copyCost{};  // of a swap that does not wait, until the picture shows
     Clock::duration lateness = std::chrono::microseconds(500);  // the most, of a sleep or a swap
   };
 

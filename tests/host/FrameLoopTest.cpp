@@ -121,6 +121,14 @@ const Case CASES[]{
     {"144 Hz, drawn slower than a refresh", {.hertz = 144, .drawCost = 8ms}, 72, 2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 0},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 0},
+    {"60 Hz, vsync ignored by a swap that copies for 5 ms",
+     {.hertz = 60, .swap = Swap::Ignored, .copyCost = 5ms},
+     60,
+     0},
+    {"60 Hz, no vsync, drawn slower than a refresh",
+     {.hertz = 60, .swap = Swap::Free, .drawCost = 20ms},
+     50,
+     0},
     {"no vsync, no rate reported", {.hertz = 144, .swap = Swap::Free, .reportsRate = false}, 60, 0},
 };
 

@@ -4,7 +4,15 @@
 set -eu
 build=$1
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# An install rewrites the build's list of what it put where, which is how a person's own install is
+# removed again: that list must come through this one as it was.
+manifest=$build/install_manifest.txt
+if [ -e "$manifest" ]; then cp "$manifest" "$scratch/manifest"; fi
+restore() {
+  if [ -e "$scratch/manifest" ]; then cp "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$scratch"
+}
+trap restore EXIT
 prefix=$scratch/prefix
 share=$prefix/share
 

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr engine::Logger hostLog{"host"};
 constexpr double FIRST_WINDOW_SHARE = 0.85;
+// Ours are three short lines; a larger file is not read at all, so that it cannot fill the memory.
+constexpr std::uintmax_t LARGEST_SETTINGS_BYTES = 4096;
 constexpr std::string_view SIZE_KEY = "size";
 constexpr std::string_view DISPLAY_KEY = "display";
 constexpr std::string_view FULL_SCREEN_KEY = "fullscreen";
@@ -159,8 +161,15 @@ WindowPlacement loadPlacement(const fs::path& file, Extent design,
     hostLog.debug("{} does not exist yet: the window opens as at first", file.string());
     return fallback;
   }
-  const std::optional<std::string> text =
-      fs::is_regular_file(file, ignored) ? readFile(file) : std::nullopt;
+  const bool isFile = fs::is_regular_file(file, ignored);
+  if (isFile && fs::file_size(file, ignored) > LARGEST_SETTINGS_BYTES) {
+    hostLog.debug(
+        "{} is ignored, as it is too large for a window's settings: the window opens as "
+        "at first",
+        file.string());
+    return fallback;
+  }
+  const std::optional<std::string> text = isFile ? readFile(file) : std::nullopt;
   if (!text) {
     hostLog.debug("{} cannot be read: the window opens as at first", file.string());
     return fallback;

@@ -98,6 +98,9 @@ TEST(WindowPlacementTest, AFileThatCannotBeUsedGivesTheFirstWindowAndADebugLine)
   fs::create_directory(file);
   expectFirstWindowBecause("cannot be read");  // a folder where the file should be
   fs::remove(file);
+  const std::string usable = host::writePlacement({{1600, 900}, 0, false});
+  folder.write("config/window.conf", usable + std::string(1 << 20, '#'));  // a comment of a MiB
+  expectFirstWindowBecause("too large");
 
   const WindowPlacement kept{{1600, 900}, 0, true};
   host::keepPlacement(file, kept);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a scratch prefix, has the desktop's validators read what it put there,
-# and starts each installed program from another folder, where only the install can give it assets.
+# and starts each installed program from another folder, where only the install can give it assets:
+# the game as its menu entry starts it, on a PATH without the prefix's programs.
 set -eu
 build=$1
 scratch=$(mktemp -d)
@@ -13,7 +14,7 @@ restore() {
   rm -rf "$scratch"
 }
 trap restore EXIT
-prefix=$scratch/prefix
+prefix="$scratch/a prefix"
 share=$prefix/share
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -22,22 +23,31 @@ appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml > /dev/null
 for size in 32 48 64 128 256; do
   test -s "$share/icons/hicolor/${size}x$size/apps/ninja-runner.png"
 done
+for program in "$prefix"/bin/*; do
+  if grep -qF "$(cd "$build" && pwd)" "$program"; then
+    echo "$program would look into the build" >&2
+    exit 1
+  fi
+done
 
 # Plays until the window is open, then is told to stop: it must end cleanly, with no error logged.
 play() {
-  log=$scratch/$1.log
-  (cd / && exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none-such \
+  name=$1
+  shift
+  log=$scratch/$name.log
+  (cd / && exec env PATH=/usr/bin:/bin SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none-such \
     XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
-    "$prefix/bin/$1" --verbose > "$log" 2>&1) &
+    "$@" --verbose > "$log" 2>&1) &
   program=$!
-  while kill -0 $program 2> /dev/null && ! grep -q "the window is open" "$log"; do sleep 0.1; done
+  while kill -0 $program 2> /dev/null && ! grep -qs "the window is open" "$log"; do sleep 0.1; done
   kill -INT $program 2> /dev/null || true
   if ! wait $program || ! grep -q "the window is open" "$log" || grep -q ": error: " "$log"; then
     cat "$log" >&2
-    echo "$1 did not play from the install" >&2
+    echo "$name did not play from the install" >&2
     exit 1
   fi
 }
-play ninja-runner
-play gold-catcher
+eval "set -- $(sed -n 's/^Exec=//p' "$share"/applications/*.desktop)"
+play ninja-runner "$@"
+play gold-catcher "$prefix/bin/gold-catcher"
 echo "installed, validated and played from $prefix"

@@ -56,16 +56,9 @@ void FrameLoop::showPicture(Game& game) {
   game.draw(_pacer.stepFraction(shown));
   const Clock::duration drawing = _screen.now() - began;
   if (_isPaced) {
-    // The picture shows as the swap is done.
-    if (_screen.now() < shown - _swapTime) _screen.sleepUntil(shown - _swapTime);
-    const Clock::time_point made = _screen.now();
-    _screen.present();
-    _swapTime = _screen.now() - made;
-    keepCost(drawing + _swapTime);
-    _lastShown = shown;
+    presentPaced(shown, drawing);
   } else {
-    keepCost(drawing);
-    presentOnWaitingSwap(shown, isProbe);
+    presentOnWaitingSwap(shown, drawing, isProbe);
   }
 }
 
@@ -80,7 +73,19 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now) {
   return shown + (ready - shown + _refresh - 1ns) / _refresh * _refresh;
 }
 
-void FrameLoop::presentOnWaitingSwap(Clock::time_point shown, bool isProbe) {
+// The picture shows as the swap is done.
+void FrameLoop::presentPaced(Clock::time_point shown, Clock::duration drawing) {
+  if (_screen.now() < shown - _swapTime) _screen.sleepUntil(shown - _swapTime);
+  const Clock::time_point made = _screen.now();
+  _screen.present();
+  _swapTime = _screen.now() - made;
+  keepCost(drawing + _swapTime);
+  _lastShown = shown;
+}
+
+void FrameLoop::presentOnWaitingSwap(Clock::time_point shown, Clock::duration drawing,
+                                     bool isProbe) {
+  keepCost(drawing);
   const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
   const Clock::time_point made = _screen.now();

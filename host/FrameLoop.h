@@ -30,9 +30,9 @@ class Game {
 // Shows a picture at every refresh of the screen, drawn where the game stands at the moment that it
 // shows, and steps the game at a fixed rate ahead of that moment.
 //
-// Where the swap waits, each present returns at a refresh, which tells when the next one comes.
-// Where it does not, the pictures keep to the display's rate, with a sleep before each. A picture
-// that takes longer to draw than a refresh is shown at every second refresh, or third, evenly.
+// Where the swap waits, each present returns at a refresh, which tells when the next one comes, and
+// a picture that takes longer than a refresh shows at every second refresh, or third, evenly. Where
+// it does not wait, the pictures keep to the display's rate, and a slow one shows once it is ready.
 class FrameLoop {
  public:
   using Clock = Screen::Clock;
@@ -45,20 +45,14 @@ class FrameLoop {
   // One picture: the steps that are due before it shows, its drawing, and its present.
   void showPicture(Game& game);
 
-  // Refreshes from one picture to the next.
-  int share() const { return _share; }
-
-  // Whether the loop keeps the pace itself, because the swap does not wait.
-  bool isPaced() const { return _isPaced; }
-
  private:
   // How many of the latest pictures tell how long a picture takes.
   static constexpr size_t COSTS_KEPT = 30;
   static constexpr size_t COSTS_IGNORED = 2;  // the longest of them
 
   Clock::time_point nextShowing(Clock::time_point now);
-  void present(Clock::time_point shown);
-  void presentOnWaitingSwap(Clock::time_point shown, bool isProbe);
+  void presentPaced(Clock::time_point shown, Clock::duration drawing);
+  void presentOnWaitingSwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
   void keepCost(Clock::duration cost);
   Clock::duration cost() const;
@@ -68,8 +62,8 @@ class FrameLoop {
   Clock::duration _stepInterval;
   Clock::duration _refresh;
   FramePacer _pacer;
-  bool _isPaced;
-  int _share = 1;
+  bool _isPaced;                 // because the swap does not wait
+  int _share = 1;                // refreshes from one picture to the next
   Clock::time_point _lastShown;  // a refresh, as near as the loop knows
   std::array<Clock::duration, COSTS_KEPT> _costs{};
   size_t _costCount = 0;

@@ -23,8 +23,10 @@ appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml > /dev/null
 for size in 32 48 64 128 256; do
   test -s "$share/icons/hicolor/${size}x$size/apps/ninja-runner.png"
 done
+# But for a debug build's line tables, the programs name no folder of the build.
 for program in "$prefix"/bin/*; do
-  if grep -qF "$(cd "$build" && pwd)" "$program"; then
+  objcopy --strip-debug "$program" "$scratch/stripped"
+  if grep -qF "$(cd "$build" && pwd)" "$scratch/stripped"; then
     echo "$program would look into the build" >&2
     exit 1
   fi

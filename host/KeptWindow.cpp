@@ -37,6 +37,7 @@ KeptWindow::KeptWindow(std::filesystem::path file, Extent design)
 void KeptWindow::place(SDL_Window* window) {
   const WindowPlacement placement = loadPlacement(_file, _design, displays());
   _windowedSize = placement.size;
+  SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
   SDL_SetWindowSize(window, placement.size.width, placement.size.height);
   const int centre = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display));
   SDL_SetWindowPosition(window, centre, centre);

@@ -104,6 +104,9 @@ std::string problemWith(const WindowPlacement& placement, std::span<const Displa
   if (size.width <= 0 || size.height <= 0) {
     return fmt::format("a window of {} x {} cannot be", size.width, size.height);
   }
+  if (!fits(SMALLEST_WINDOW, size)) {
+    return fmt::format("a window of {} x {} is too small to play in", size.width, size.height);
+  }
   const Extent whole = displays[placement.display].whole;
   if (!fits(size, whole)) {
     return fmt::format("a window of {} x {} is larger than display {} ({} x {})", size.width,

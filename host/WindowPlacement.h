@@ -30,6 +30,9 @@ struct WindowPlacement {
   bool operator==(const WindowPlacement&) const = default;
 };
 
+// No window is kept or made smaller: below it, the game's texts cannot be read.
+constexpr Extent SMALLEST_WINDOW{320, 180};
+
 // The largest whole multiple of the design that fits within a share of the usable area; on a
 // display too small for the design itself, the design scaled down to fit it.
 Extent firstWindowSize(Extent design, Extent usable);

@@ -69,6 +69,8 @@ TEST(WindowPlacementTest, AnyDamageGivesNoPlacementAndSaysWhy) {
       {"size 1600.5 900\ndisplay 0\nfullscreen no", "not a window's settings"},
       {"size -1600 900\ndisplay 0\nfullscreen no", "a window of -1600 x 900 cannot be"},
       {"size 1600 0\ndisplay 0\nfullscreen no", "a window of 1600 x 0 cannot be"},
+      {"size 1 1\ndisplay 0\nfullscreen no", "a window of 1 x 1 is too small"},
+      {"size 1600 179\ndisplay 0\nfullscreen no", "a window of 1600 x 179 is too small"},
       {"size 3841 900\ndisplay 0\nfullscreen no", "larger than display 0 (3840 x 2160)"},
       {"size 1600 900\ndisplay 1\nfullscreen no", "larger than display 1 (1366 x 768)"},
       {"size 1600 900\ndisplay 2\nfullscreen yes", "display 2 is not connected"},

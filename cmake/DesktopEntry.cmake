@@ -2,7 +2,8 @@
 # a menu must start it even where the prefix's programs are not on the desktop's PATH, as
 # ~/.local/bin is not on Debian until the first login after it exists.
 #
-# Given DESKTOP_ENTRY_TEMPLATE, DESKTOP_ENTRY and PROGRAM, the program's path below the prefix.
+# Given DESKTOP_ENTRY_TEMPLATE, DESKTOP_ENTRY, DESKTOP_ID and PROGRAM, the program's path below the
+# prefix.
 cmake_path(ABSOLUTE_PATH PROGRAM BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE program)
 
 # Quoted as the Exec key wants it: within the quotes a backslash comes before each of " ` $ and

@@ -102,7 +102,7 @@ void play(const Program& program, const Options& options) {
 
   engine::audio::open();
   GameHost game(program.start());
-  nameWindowClass(program.name);
+  nameWindowClass(program.windowClass);
   Window window(game, program.title, configFolder / WINDOW_SETTINGS);
   if (!save.movedTo.empty()) showSaveMovedDialog(save.movedTo.string());
   window.run();

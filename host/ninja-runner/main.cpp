@@ -2,7 +2,10 @@
 #include "host/ninja-runner/NinjaRunner.h"
 
 int main(int argc, char** argv) {
-  return host::run(
-      {"ninja-runner", "疾风忍者", "A side-scrolling ninja runner.", host::startNinjaRunner}, argc,
-      argv);
+  return host::run({.name = "ninja-runner",
+                    .title = "疾风忍者",
+                    .description = "A side-scrolling ninja runner.",
+                    .start = host::startNinjaRunner,
+                    .windowClass = DESKTOP_ID},
+                   argc, argv);
 }

@@ -83,8 +83,8 @@ class Node : public Ref {
   Affine toParent() const;
   Affine toWorld() const;
 
-  // Where `visit` draws the node in a picture that lies this fraction of a step after the step
-  // before the last (0) and before the last step's end (1). At 1 it is `toWorld`.
+  // Where `visit` draws the node in a picture that lies `stepFraction` of the way from the step
+  // before the last (0) to the last (1), where nothing that jumped slides. At 1 it is `toWorld`.
   Affine toWorldAt(float stepFraction) const;
   Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
   Vec2 convertToNodeSpace(Vec2 screenPoint) const { return toWorld().inverse()(screenPoint); }

@@ -114,7 +114,7 @@ Affine Node::toWorldAt(float stepFraction) const {
 }
 
 Affine Node::toParentAt(float stepFraction) const {
-  if (stepFraction >= 1) return toParent();
+  if (!(stepFraction < 1)) return toParent();  // and where a broken clock gave no fraction
   const Place place = placeAt(stepFraction);
   const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
   return Affine::placement(place.position, place.rotation, place.scale, pivot);

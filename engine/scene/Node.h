@@ -84,7 +84,8 @@ class Node : public Ref {
   Affine toWorld() const;
 
   // Where `visit` draws the node in a picture that lies `stepFraction` of the way from the step
-  // before the last (0) to the last (1), where nothing that jumped slides. At 1 it is `toWorld`.
+  // before the last (0) to the last (1), where nothing that jumped slides. At 1, past it, or at NaN
+  // it is `toWorld`.
   Affine toWorldAt(float stepFraction) const;
   Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
   Vec2 convertToNodeSpace(Vec2 screenPoint) const { return toWorld().inverse()(screenPoint); }

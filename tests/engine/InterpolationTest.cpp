@@ -1,5 +1,7 @@
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
@@ -67,7 +69,10 @@ TEST_F(InterpolationTest, ASteadyMotionIsDrawnInBetweenAndAtOneExactlyAsItIs) {
       EXPECT_NEAR(drawn.*part, expected.*part, 1e-4) << fraction;
     }
   }
-  EXPECT_EQ(node->toWorldAt(1), node->toWorld());
+  // At the last step, past it, or at no fraction at all, as a broken clock would give.
+  for (float fraction : {1.0f, 1.5f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    EXPECT_EQ(node->toWorldAt(fraction), node->toWorld()) << fraction;
+  }
 }
 
 TEST_F(InterpolationTest, AStillLayerTakesItsChildrenAlongAndAnythingUnmovedIsWhereItIs) {

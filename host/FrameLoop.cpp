@@ -11,6 +11,19 @@ using namespace std::chrono_literals;
 // What a display that reports no rate is taken to run at.
 constexpr Clock::duration UNREPORTED_REFRESH = Clock::duration(1s) / 60;
 
+// A rate outside these is a driver's mistake, and is taken as none: paced to it, the game would
+// step a few times a second, or draw as fast as it can.
+constexpr Clock::duration LONGEST_REFRESH = Clock::duration(1s) / 24;
+constexpr Clock::duration SHORTEST_REFRESH = Clock::duration(1s) / 1000;
+
+Clock::duration refreshOf(const Screen& screen) {
+  const std::optional<Clock::duration> reported = screen.refreshPeriod();
+  if (!reported || *reported < SHORTEST_REFRESH || *reported > LONGEST_REFRESH) {
+    return UNREPORTED_REFRESH;
+  }
+  return *reported;
+}
+
 // The first pictures are presented early, for the loop to find out whether the swap waits: one that
 // does cannot come back before its refresh. A few in a row that do tell it apart from a stall.
 constexpr int PROBES = 16;
@@ -31,7 +44,7 @@ Clock::duration earliestPresentBefore(Clock::duration refresh) {
 FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
     : _screen(screen),
       _stepInterval(stepInterval),
-      _refresh(screen.refreshPeriod().value_or(UNREPORTED_REFRESH)),
+      _refresh(refreshOf(screen)),
       _pacer(stepInterval, screen.now()),
       _isPaced(!screen.swapWaits()),
       _lastShown(screen.now()),

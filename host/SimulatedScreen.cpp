@@ -35,7 +35,8 @@ void SimulatedScreen::present() {
 
 std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
   if (!_settings.reportsRate) return std::nullopt;
-  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / _settings.hertz));
+  const double hertz = _settings.reportedHertz > 0 ? _settings.reportedHertz : _settings.hertz;
+  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
 }
 
 int64_t SimulatedScreen::refreshesBefore(Clock::time_point moment) const {

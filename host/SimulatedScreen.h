@@ -22,7 +22,8 @@ class SimulatedScreen final : public Screen {
     double hertz = 60;
     Swap swap = Swap::Waits;
     bool reportsRate = true;
-    int dropsEvery = 0;  // one refresh in so many never comes; none when 0
+    double reportedHertz = 0;  // where the display reports another rate than its own
+    int dropsEvery = 0;        // one refresh in so many never comes; none when 0
     Clock::duration drawCost = std::chrono::milliseconds(2);
     Clock::duration copyCost{};  // of a swap that does not wait, until the picture shows
     Clock::duration lateness = std::chrono::microseconds(500);  // the most, of a sleep or a swap

@@ -130,6 +130,11 @@ const Case CASES[]{
      50,
      0},
     {"no vsync, no rate reported", {.hertz = 144, .swap = Swap::Free, .reportsRate = false}, 60, 0},
+    {"no vsync, 1 Hz reported", {.hertz = 144, .swap = Swap::Free, .reportedHertz = 1}, 60, 0},
+    {"no vsync, 100 kHz reported",
+     {.hertz = 144, .swap = Swap::Free, .reportedHertz = 100'000},
+     60,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](const auto& info) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
@@ -109,8 +110,20 @@ Affine Node::toWorld() const {
 }
 
 Affine Node::toWorldAt(float stepFraction) const {
+  return cameIntoViewInLastStep() ? toWorld() : toWorldBetweenSteps(stepFraction);
+}
+
+Affine Node::toWorldBetweenSteps(float stepFraction) const {
   const Affine own = toParentAt(stepFraction);
-  return _parent ? _parent->toWorldAt(stepFraction) * own : own;
+  return _parent ? _parent->toWorldBetweenSteps(stepFraction) * own : own;
+}
+
+// A layer that is shown again brings what it holds into view with it, as it stands now.
+bool Node::cameIntoViewInLastStep() const {
+  for (const Node* node = this; node; node = node->_parent) {
+    if (node->isNewInLastStep()) return true;
+  }
+  return false;
 }
 
 Affine Node::toParentAt(float stepFraction) const {
@@ -303,9 +316,17 @@ void Node::stepAll(std::vector<Handle<Action>>& actions, float dt) {
 
 void Node::visit(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
+  if (pictureFraction < 1 && isNewInLastStep()) return visitWhereItIs(renderer, parent);
   const Brush brush{parent.transform * toParentAt(pictureFraction), _tint * parent.tint};
   if (_cascades && brush.tint.a == 0) return;
   drawWithChildren(renderer, brush);
+}
+
+// With all that it holds, which came into view with it.
+void Node::visitWhereItIs(Renderer& renderer, const Brush& parent) {
+  const float fraction = std::exchange(pictureFraction, 1.0f);
+  visit(renderer, parent);
+  pictureFraction = fraction;
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Brush& brush) {

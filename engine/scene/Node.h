@@ -252,6 +252,8 @@ class Node : public Ref {
   void snap() { _snappedInStep = currentStep; }
 
   Affine toParentAt(float stepFraction) const;
+  Affine toWorldBetweenSteps(float stepFraction) const;
+  bool cameIntoViewInLastStep() const;
   Place placeAt(float stepFraction) const;
 
   void insertChild(Handle<Node> child);
@@ -263,6 +265,7 @@ class Node : public Ref {
   static void visitChildren(std::span<const Handle<Node>> children, Renderer& renderer,
                             const Brush& brush);
   void visitLiftedChildren(Renderer& renderer, const Brush& parent);
+  void visitWhereItIs(Renderer& renderer, const Brush& parent);
 
   // Counts the director's steps from 1. Before the first step, every node is drawn where it is.
   static inline std::uint32_t currentStep = 1;

@@ -336,6 +336,20 @@ TEST_F(DrawingTest, BetweenStepsParticlesAreTakenBackAndFreeOnesStayWhereTheyAre
   EXPECT_EQ(at(57, 155), RED);
 }
 
+TEST_F(DrawingTest, BetweenStepsALayerShownAgainDrawsWhatItHoldsWhereItIs) {
+  Node* layer = add(Node::create());
+  Node* block = add(shape({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, RED), {50, 50}, layer);
+  layer->setVisible(false);
+  stepFrames(2);
+  block->setPosition(90, 50);
+  layer->setVisible(true);
+  stepFrames(1);
+
+  draw(0);
+  EXPECT_EQ(at(95, 55), RED);
+  EXPECT_NE(at(55, 55), RED);
+}
+
 // A movement of 2.4 steps slides its bone 60 points.
 TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALoop) {
   add(Armature::load(folder.write("slide.ExportJson", R"({

@@ -147,6 +147,18 @@ TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
          node->setVisible(true);
          moveAndStep({STRIDE, 0});
        }},
+      {"a node in a hidden layer shown again",
+       [this] {
+         Node* layer = Node::create();
+         scene->addChild(layer);
+         node->removeFromParent(false);
+         layer->addChild(node);
+         layer->setVisible(false);
+         moveAndStep({STRIDE, 0});
+         moveAndStep({STRIDE, 0});
+         layer->setVisible(true);
+         moveAndStep({STRIDE, 0});
+       }},
       {"a new scene",
        [this] {
          const Handle<Scene> next = Scene::create();

@@ -58,6 +58,7 @@ void FrameLoop::run(Game& game) {
 }
 
 void FrameLoop::showPicture(Game& game) {
+  followRefresh();
   const Clock::time_point shown = nextShowing(_screen.now());
   const bool isProbe = !_isPaced && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
@@ -114,6 +115,14 @@ void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point 
   const bool hasWaited = _lastShown >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
   if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_PACE) _isPaced = true;
+}
+
+// The window may have moved to a display of another rate.
+void FrameLoop::followRefresh() {
+  const Clock::duration refresh = refreshOf(_screen);
+  if (refresh == _refresh) return;
+  _refresh = refresh;
+  _share = shareFor(cost());
 }
 
 void FrameLoop::keepCost(Clock::duration cost) {

@@ -54,6 +54,7 @@ class FrameLoop {
   void presentPaced(Clock::time_point shown, Clock::duration drawing);
   void presentOnWaitingSwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
+  void followRefresh();
   void keepCost(Clock::duration cost);
   Clock::duration cost() const;
   int shareFor(Clock::duration cost) const;

@@ -33,6 +33,12 @@ void SimulatedScreen::present() {
   ++_wakeUps;
 }
 
+void SimulatedScreen::changeRate(double hertz) {
+  _rateSinceRefresh = firstRefreshAfter(_now);
+  _rateSince = refreshAt(_rateSinceRefresh);
+  _settings.hertz = hertz;
+}
+
 std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
   if (!_settings.reportsRate) return std::nullopt;
   const double hertz = _settings.reportedHertz > 0 ? _settings.reportedHertz : _settings.hertz;
@@ -46,13 +52,15 @@ int64_t SimulatedScreen::refreshesBefore(Clock::time_point moment) const {
 }
 
 Screen::Clock::time_point SimulatedScreen::refreshAt(int64_t refresh) const {
-  const std::chrono::duration<double> since(static_cast<double>(refresh) / _settings.hertz);
-  return Clock::time_point(std::chrono::round<Clock::duration>(since));
+  const std::chrono::duration<double> since(static_cast<double>(refresh - _rateSinceRefresh) /
+                                            _settings.hertz);
+  return _rateSince + std::chrono::round<Clock::duration>(since);
 }
 
 int64_t SimulatedScreen::firstRefreshAfter(Clock::time_point moment) const {
-  const std::chrono::duration<double> since = moment.time_since_epoch();
-  auto refresh = static_cast<int64_t>(std::floor(since.count() * _settings.hertz));
+  const std::chrono::duration<double> since = moment - _rateSince;
+  auto refresh =
+      _rateSinceRefresh + static_cast<int64_t>(std::floor(since.count() * _settings.hertz));
   while (refreshAt(refresh) <= moment || isDropped(refresh)) ++refresh;
   return refresh;
 }

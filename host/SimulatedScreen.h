@@ -49,6 +49,9 @@ class SimulatedScreen final : public Screen {
   // Moves the clock on, as a stall would.
   void stall(Clock::duration length) { _now += length; }
 
+  // From the next refresh on, as when the window moves to another display.
+  void changeRate(double hertz);
+
   const std::vector<Picture>& pictures() const { return _pictures; }
 
   // Times that the loop's thread was put to sleep.
@@ -64,6 +67,9 @@ class SimulatedScreen final : public Screen {
   Clock::duration wakingLate();
 
   Settings _settings;
+  Clock::time_point
+      _rateSince;  // the moment of refresh `_rateSinceRefresh`, from which the rate holds
+  int64_t _rateSinceRefresh = 0;
   Clock::time_point _now;
   std::vector<Picture> _pictures;
   int _wakeUps = 0;

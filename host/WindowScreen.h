@@ -13,13 +13,12 @@ class WindowScreen final : public Screen {
   Clock::time_point now() const override { return Clock::now(); }
   void sleepUntil(Clock::time_point moment) override;
   void present() override { _canvas.present(); }
-  std::optional<Clock::duration> refreshPeriod() const override { return _refreshPeriod; }
+  std::optional<Clock::duration> refreshPeriod() const override;
   bool swapWaits() const override { return _swapWaits; }
 
  private:
   engine::Canvas& _canvas;
   bool _swapWaits;
-  std::optional<Clock::duration> _refreshPeriod;
 };
 
 }  // namespace host

@@ -36,6 +36,7 @@ class CountingGame final : public host::Game {
   }
   void step() override {
     if (++_steps == stallsAtStep) _screen.stall(1s);
+    if (_steps == movesAtStep) _screen.changeRate(movesToHertz);
   }
   void draw(float stepFraction) override {
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
@@ -52,6 +53,8 @@ class CountingGame final : public host::Game {
   std::vector<int> waitsBeforeDrawing;
   Clock::duration awayAfter = Clock::duration::max();
   int stallsAtStep = -1;
+  int movesAtStep = -1;
+  double movesToHertz = 0;
   int waits = 0;
 
  private:
@@ -163,6 +166,22 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
   ASSERT_NE(stalled, steps.end());
   EXPECT_THAT(std::vector(steps.begin() + SETTLING_PICTURES, stalled), testing::Each(1));
   EXPECT_THAT(std::vector(stalled + 1, steps.end()), testing::Each(1));
+}
+
+TEST(FrameLoopStallTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
+  SimulatedScreen screen({.hertz = 60});
+  CountingGame game(screen);
+  game.movesAtStep = static_cast<int>((PLAYED / 2) / STEP);
+  game.movesToHertz = 144;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  const auto moved = std::ranges::find_if(
+      pictures, [&](const auto& picture) { return picture.shown >= game.start() + PLAYED / 2; });
+  ASSERT_GT(pictures.end() - moved, static_cast<ptrdiff_t>(SETTLING_PICTURES));
+  for (auto picture = moved + SETTLING_PICTURES; picture != pictures.end(); ++picture) {
+    EXPECT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+  }
+  EXPECT_NEAR(pictures.end() - moved, 144 * millis(PLAYED / 2) / 1000, 144 / 10);
 }
 
 TEST(FrameLoopStallTest, InTheBackgroundEachPictureWaitsForEventsFirst) {

@@ -33,6 +33,15 @@ struct InterpolationTest : StageTest {
     placeAndMove();
   }
 
+  // Moves the node, kept where it stands, under a new node on the stage.
+  Node* moveUnderNewParent() {
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    node->removeFromParent(false);
+    parent->addChild(node);
+    return parent;
+  }
+
   void moveAndStep(Vec2 offset) {
     node->setPosition(node->getPosition() + offset);
     stepFrames(1);
@@ -119,10 +128,7 @@ TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
        }},
       {"a move to another parent",
        [this] {
-         Node* parent = Node::create();
-         scene->addChild(parent);
-         node->removeFromParent(false);
-         parent->addChild(node);
+         moveUnderNewParent();
          moveAndStep({STRIDE, 0});
        }},
       {"a return from a pool",
@@ -149,10 +155,7 @@ TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
        }},
       {"a node in a hidden layer shown again",
        [this] {
-         Node* layer = Node::create();
-         scene->addChild(layer);
-         node->removeFromParent(false);
-         layer->addChild(node);
+         Node* layer = moveUnderNewParent();
          layer->setVisible(false);
          moveAndStep({STRIDE, 0});
          moveAndStep({STRIDE, 0});

@@ -36,11 +36,9 @@ void mouseTouch(const engine::Letterbox& box, Contact contact, int x, int y) {
 // A touchpad's scroll comes in fractions of a notch. A desktop set to natural scrolling hands SDL
 // numbers that are already turned round, and says so in `direction`: they are taken as they are, so
 // that a list moves as every other window on that desktop does. A wheel over a bar reaches nothing.
+// The event says where the pointer was as the wheel turned; it may have moved on since.
 void mouseWheel(const engine::Letterbox& box, const SDL_MouseWheelEvent& event) {
-  int x = 0;
-  int y = 0;
-  SDL_GetMouseState(&x, &y);
-  const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+  const engine::Vec2 point{static_cast<float>(event.mouseX), static_cast<float>(event.mouseY)};
   if (box.shows(point)) input().scroll(box.toDesign(point), {event.preciseX, event.preciseY});
 }
 

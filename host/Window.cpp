@@ -88,15 +88,18 @@ std::unique_ptr<engine::Canvas> openView(const std::string& title) {
 }  // namespace
 
 Window::Window(GameHost& game, const std::string& title, const std::filesystem::path& settingsFile)
-    : _game(game), _canvas(openView(title)), _kept(settingsFile, designOfView()) {
-  _kept.place(_canvas->window());
+    : _game(game),
+      _canvas(openView(title)),
+      _desktop(_canvas->window()),
+      _kept(settingsFile, designOfView(), _desktop) {
+  _kept.place();
   for (const int signal : {SIGINT, SIGTERM}) {
     std::signal(signal, [](int) { isToldToStop = true; });
   }
 }
 
 Window::~Window() {
-  _kept.keep(_canvas->window());
+  _kept.keep();
 }
 
 void Window::run() {
@@ -144,12 +147,6 @@ void Window::followTextFocus() {
   if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
-void Window::toggleFullScreen() {
-  const bool isFull = SDL_GetWindowFlags(_canvas->window()) & SDL_WINDOW_FULLSCREEN;
-  _kept.noteWindowedSize(_canvas->window());
-  SDL_SetWindowFullscreen(_canvas->window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void Window::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     _isClosed = true;
@@ -178,7 +175,7 @@ void Window::handleInput(const SDL_Event& event) {
 void Window::handleKey(const SDL_KeyboardEvent& event) {
   const bool isPressed = event.state == SDL_PRESSED;
   if (isPressed && isFullScreenKey(event.keysym)) {
-    if (!event.repeat) toggleFullScreen();
+    if (!event.repeat) _kept.toggleFullScreen();
     return;
   }
   const std::string key = nameOf(event.keysym.sym);

@@ -10,23 +10,47 @@ void KeptWindow::place() {
   _windowedSize = placement.size;
   _system.resize(placement.size);
   _system.centreOn(placement.display);
-  if (placement.isFullScreen) _system.setFullScreen(true);
+  if (placement.isFullScreen) enterFullScreen(placement.display);
   _system.show();
 }
 
 void KeptWindow::toggleFullScreen() {
-  const bool isFull = _system.isFullScreen();
+  if (isFull()) return leaveFullScreen();
   noteWindowedSize();
-  _system.setFullScreen(!isFull);
-}
-
-void KeptWindow::noteWindowedSize() {
-  if (!_system.isFullScreen()) _windowedSize = _system.size();
+  enterFullScreen(_system.display());
 }
 
 void KeptWindow::keep() {
   noteWindowedSize();
-  keepPlacement(_file, {_windowedSize, _system.display(), _system.isFullScreen()});
+  keepPlacement(_file, {_windowedSize, _system.display(), isFull()});
+}
+
+bool KeptWindow::isFull() const {
+  return _fillsDisplay || _system.isFullScreen();
+}
+
+// Without a window manager to grant it, the system would call the window full, and tell the
+// display's size as the window's, while it stayed as it was.
+void KeptWindow::enterFullScreen(int display) {
+  if (_system.grantsFullScreen()) return _system.setFullScreen(true);
+  const Area area = _system.areaOf(display);
+  _system.setBordered(false);
+  _system.moveTo(area.x, area.y);
+  _system.resize(area.size);
+  _fillsDisplay = true;
+}
+
+void KeptWindow::leaveFullScreen() {
+  if (!_fillsDisplay) return _system.setFullScreen(false);
+  const int display = _system.display();
+  _fillsDisplay = false;
+  _system.setBordered(true);
+  _system.resize(_windowedSize);
+  _system.centreOn(display);
+}
+
+void KeptWindow::noteWindowedSize() {
+  if (!isFull()) _windowedSize = _system.size();
 }
 
 }  // namespace host

@@ -6,7 +6,8 @@
 
 namespace host {
 
-// Opens the window as it was last closed, and keeps it so when it closes.
+// Opens the window as it was last closed, and keeps it so when it closes. Where no window manager
+// grants a full screen, the window fills its display itself, without borders.
 class KeptWindow {
  public:
   // The file need not exist; the design is the size of the picture that the game asks for.
@@ -21,13 +22,17 @@ class KeptWindow {
   void keep();
 
  private:
-  // Before the window goes full screen, which hides its own size.
+  bool isFull() const;
+  void enterFullScreen(int display);
+  void leaveFullScreen();
+  // A full screen hides the window's own size.
   void noteWindowedSize();
 
   std::filesystem::path _file;
   Extent _design;
   WindowSystem& _system;
   Extent _windowedSize;
+  bool _fillsDisplay = false;
 };
 
 }  // namespace host

@@ -193,6 +193,18 @@ std::error_code replaceWhole(const fs::path& target, std::string_view text) {
   return error;
 }
 
+// A window as large as its display whole is a full screen's size, which an earlier fault kept as
+// the window's: it would never leave the full screen.
+WindowPlacement windowedAsItShouldBe(WindowPlacement placement, Extent design,
+                                     std::span<const Display> displays, const fs::path& file) {
+  const Display& display = displays[placement.display];
+  if (placement.size != display.whole) return placement;
+  hostLog.debug("{} keeps the full screen's size as the window's: the window opens as at first",
+                file.string());
+  placement.size = firstWindowSize(design, display.usable);
+  return placement;
+}
+
 }  // namespace
 
 Extent firstWindowSize(Extent design, Extent usable) {
@@ -252,7 +264,7 @@ WindowPlacement loadPlacement(const fs::path& file, Extent design,
                   reading.problem);
     return fallback;
   }
-  return *reading.placement;
+  return windowedAsItShouldBe(*reading.placement, design, displays, file);
 }
 
 void keepPlacement(const fs::path& file, const WindowPlacement& placement) {

@@ -177,6 +177,15 @@ mode_t modeFor(const fs::path& target) {
   return ::stat(target.c_str(), &status) == 0 ? status.st_mode & ALL_PERMISSIONS : SETTINGS_MODE;
 }
 
+// So that the rename, too, is on disk. The new file is in place either way: a folder that cannot be
+// flushed leaves the rename to the system's own time.
+void flushFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 // Through a draft of this writer's own beside the target, on disk before it takes the target's
 // place: a reader, or a game that starts meanwhile, finds the old settings or the new, whole.
 std::error_code replaceWhole(const fs::path& target, std::string_view text) {
@@ -189,7 +198,11 @@ std::error_code replaceWhole(const fs::path& target, std::string_view text) {
   std::error_code error = isWritten ? std::error_code{} : lastSystemError();
   if (::close(descriptor) != 0 && !error) error = lastSystemError();
   if (!error && ::rename(draft.c_str(), target.c_str()) != 0) error = lastSystemError();
-  if (error) ::unlink(draft.c_str());
+  if (error) {
+    ::unlink(draft.c_str());
+  } else {
+    flushFolder(target.parent_path());
+  }
   return error;
 }
 

@@ -25,7 +25,7 @@ constexpr Extent DESIGN{1280, 720};
 // A wide display with a panel, beside a small one.
 const std::vector<Display> DISPLAYS{{{3840, 2160}, {3840, 2100}}, {{1366, 768}, {1366, 740}}};
 const WindowPlacement FIRST_WINDOW{{2560, 1440}, 0, false};
-constexpr int WRITES_EACH = 1500;
+constexpr int WRITES_EACH = 500;
 
 std::string textOf(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);

@@ -4,7 +4,12 @@
 #
 # Given DESKTOP_ENTRY_TEMPLATE, DESKTOP_ENTRY, DESKTOP_ID and PROGRAM, the program's path below the
 # prefix.
-cmake_path(ABSOLUTE_PATH PROGRAM BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE program)
+#
+# A relative prefix is where the install put the files: below the folder that it was run from, which
+# is the current one of this script.
+cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+  NORMALIZE OUTPUT_VARIABLE prefix)
+cmake_path(ABSOLUTE_PATH PROGRAM BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE program)
 
 # Quoted as the Exec key wants it: within the quotes a backslash comes before each of " ` $ and
 # itself, then every backslash is doubled as in any value, and a % is written twice.

@@ -1,5 +1,6 @@
 #include "host/Program.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <random>
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Store.h"
+#include "host/AssetPlaces.h"
 #include "host/Dialogs.h"
 #include "host/GameHost.h"
 #include "host/Window.h"
@@ -57,10 +59,19 @@ void nameWindowClass(const std::string& name) {
   }
 }
 
-void requireAssets() {
-  if (hasDialogAssets()) return;
-  throw std::runtime_error(
-      fmt::format("the assets are missing from {}: ./play builds them", engine::assetRoot()));
+// The first of the places that holds them.
+void findAssets(std::string_view startedAs) {
+  std::error_code ignored;
+  const fs::path resolved = fs::read_symlink("/proc/self/exe", ignored);
+  const std::vector<fs::path> places = assetPlaces(startedAs, resolved);
+  for (const fs::path& place : places) {
+    engine::setAssetRoot(place);
+    if (hasDialogAssets()) return;
+  }
+  std::vector<std::string> names;
+  for (const fs::path& place : places) names.push_back(place.string());
+  throw std::runtime_error(fmt::format("the assets are missing from each of {}: ./play builds them",
+                                       fmt::join(names, ", ")));
 }
 
 store::Opening openSave(const fs::path& folder, const engine::Logger& hostLog) {
@@ -93,8 +104,8 @@ void describeOptions(CLI::App& app, const Program& program, Options& options) {
       "F11 or Alt+Enter switches full screen on and off.");
 }
 
-void play(const Program& program, const Options& options) {
-  requireAssets();
+void play(const Program& program, const Options& options, std::string_view startedAs) {
+  findAssets(startedAs);
   const fs::path configFolder = folderFor(CONFIG_FOLDER, options.configFolder, program.name);
   const store::Opening save =
       openSave(folderFor(SAVE_FOLDER, options.saveFolder, program.name), {program.name});
@@ -119,7 +130,7 @@ int run(const Program& program, int argc, char** argv) {
 
   int status = EXIT_SUCCESS;
   try {
-    play(program, options);
+    play(program, options, argc > 0 ? argv[0] : "");
   } catch (const std::runtime_error& error) {
     engine::Logger{program.name}.error("{}", error.what());
     status = EXIT_FAILURE;

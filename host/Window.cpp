@@ -11,6 +11,7 @@
 #include "engine/gfx/Letterbox.h"
 #include "engine/scene/Director.h"
 #include "host/FrameLoop.h"
+#include "host/PointerInput.h"
 #include "host/WindowScreen.h"
 
 namespace host {
@@ -20,7 +21,6 @@ using engine::Director;
 using Clock = Screen::Clock;
 namespace keys = engine::keys;
 
-constexpr int MOUSE_TOUCH = 0;
 constexpr int BACKGROUND_WAKE_MS = 250;
 
 std::atomic<bool> isToldToStop = false;
@@ -63,52 +63,15 @@ bool isFocusLoss(const SDL_Event& event) {
   return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
 }
 
-enum class Contact { Down, Move, Up };
-
 engine::Letterbox letterboxOf(const engine::Canvas& canvas) {
   return {Director::get().getDesignResolution(), canvas.pixelWidth(), canvas.pixelHeight(),
           canvas.pixelsPerWindowUnit()};
 }
 
-// `point` is measured in the window's size from its top left corner. A press in a bar reaches
-// nothing, and a touch that slides off the picture stays at its edge.
-void touch(const engine::Canvas& canvas, Contact contact, int id, engine::Vec2 point) {
-  const engine::Letterbox box = letterboxOf(canvas);
-  switch (contact) {
-    case Contact::Down:
-      if (box.shows(point)) input().touchDown(id, box.toDesign(point));
-      return;
-    case Contact::Move: return input().touchMove(id, box.toDesign(point));
-    case Contact::Up: return input().touchUp(id, box.toDesign(point));
-  }
-}
-
-void mouseTouch(const engine::Canvas& canvas, Contact contact, int x, int y) {
-  touch(canvas, contact, MOUSE_TOUCH, {static_cast<float>(x), static_cast<float>(y)});
-}
-
-// A touchpad's scroll comes in fractions of a notch. A desktop set to natural scrolling hands SDL
-// numbers that are already turned round, and says so in `direction`: they are taken as they are, so
-// that a list moves as every other window on that desktop does. A wheel over a bar reaches nothing.
-void mouseWheel(const engine::Canvas& canvas, const SDL_MouseWheelEvent& event) {
-  int x = 0;
-  int y = 0;
-  SDL_GetMouseState(&x, &y);
-  const engine::Letterbox box = letterboxOf(canvas);
-  const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
-  if (box.shows(point)) input().scroll(box.toDesign(point), {event.preciseX, event.preciseY});
-}
-
-// A finger is measured in fractions of the window.
-void fingerTouch(const engine::Canvas& canvas, const SDL_TouchFingerEvent& event) {
-  const int id = MOUSE_TOUCH + 1 + static_cast<uint16_t>(event.fingerId);
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(canvas.window(), &width, &height);
-  const engine::Vec2 point{event.x * width, event.y * height};
-  if (event.type == SDL_FINGERDOWN) touch(canvas, Contact::Down, id, point);
-  if (event.type == SDL_FINGERMOTION) touch(canvas, Contact::Move, id, point);
-  if (event.type == SDL_FINGERUP) touch(canvas, Contact::Up, id, point);
+Extent sizeOf(const engine::Canvas& canvas) {
+  Extent size;
+  SDL_GetWindowSize(canvas.window(), &size.width, &size.height);
+  return size;
 }
 
 Extent designOfView() {
@@ -125,15 +88,18 @@ std::unique_ptr<engine::Canvas> openView(const std::string& title) {
 }  // namespace
 
 Window::Window(GameHost& game, const std::string& title, const std::filesystem::path& settingsFile)
-    : _game(game), _canvas(openView(title)), _kept(settingsFile, designOfView()) {
-  _kept.place(_canvas->window());
+    : _game(game),
+      _canvas(openView(title)),
+      _desktop(_canvas->window()),
+      _kept(settingsFile, designOfView(), _desktop) {
+  _kept.place();
   for (const int signal : {SIGINT, SIGTERM}) {
     std::signal(signal, [](int) { isToldToStop = true; });
   }
 }
 
 Window::~Window() {
-  _kept.keep(_canvas->window());
+  _kept.keep();
 }
 
 void Window::run() {
@@ -181,12 +147,6 @@ void Window::followTextFocus() {
   if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
-void Window::toggleFullScreen() {
-  const bool isFull = SDL_GetWindowFlags(_canvas->window()) & SDL_WINDOW_FULLSCREEN;
-  _kept.noteWindowedSize(_canvas->window());
-  SDL_SetWindowFullscreen(_canvas->window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void Window::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     _isClosed = true;
@@ -203,19 +163,8 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void Window::handleInput(const SDL_Event& event) {
+  if (handlePointer(event, letterboxOf(*_canvas), sizeOf(*_canvas))) return;
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return mouseTouch(*_canvas, Contact::Down, event.button.x, event.button.y);
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return mouseTouch(*_canvas, Contact::Up, event.button.x, event.button.y);
-    case SDL_MOUSEMOTION:
-      return mouseTouch(*_canvas, Contact::Move, event.motion.x, event.motion.y);
-    case SDL_MOUSEWHEEL: return mouseWheel(*_canvas, event.wheel);
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return fingerTouch(*_canvas, event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event.key);
     case SDL_TEXTINPUT: return input().typeText(event.text.text);
@@ -226,7 +175,7 @@ void Window::handleInput(const SDL_Event& event) {
 void Window::handleKey(const SDL_KeyboardEvent& event) {
   const bool isPressed = event.state == SDL_PRESSED;
   if (isPressed && isFullScreenKey(event.keysym)) {
-    if (!event.repeat) toggleFullScreen();
+    if (!event.repeat) _kept.toggleFullScreen();
     return;
   }
   const std::string key = nameOf(event.keysym.sym);

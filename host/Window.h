@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gfx/Canvas.h"
+#include "host/DesktopWindow.h"
 #include "host/FrameLoop.h"
 #include "host/GameHost.h"
 #include "host/KeptWindow.h"
@@ -38,7 +39,6 @@ class Window : private Game {
 
   void readEvents();
   void followTextFocus();
-  void toggleFullScreen();
 
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
@@ -47,6 +47,7 @@ class Window : private Game {
 
   GameHost& _game;
   std::unique_ptr<engine::Canvas> _canvas;
+  DesktopWindow _desktop;
   KeptWindow _kept;
   bool _isClosed = false;
 };

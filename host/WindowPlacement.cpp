@@ -1,6 +1,11 @@
 #include "host/WindowPlacement.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +32,11 @@ constexpr std::string_view DISPLAY_KEY = "display";
 constexpr std::string_view FULL_SCREEN_KEY = "fullscreen";
 constexpr std::string_view YES = "yes";
 constexpr std::string_view NO = "no";
+// mkstemp's pattern; the draft is read by none but its writer until it is renamed.
+constexpr std::string_view DRAFT_SUFFIX = ".XXXXXX";
+constexpr mode_t SETTINGS_MODE = 0644;
+constexpr mode_t ALL_PERMISSIONS = 07777;
+constexpr int MOST_LINKS_FOLLOWED = 40;
 
 bool fits(Extent size, Extent area) {
   return size.width <= area.width && size.height <= area.height;
@@ -124,6 +134,90 @@ std::optional<std::string> readFile(const fs::path& file) {
   return std::move(text).str();
 }
 
+// A file that is not there is no link.
+bool isLink(const fs::path& file) {
+  std::error_code ignored;
+  return fs::is_symlink(fs::symlink_status(file, ignored));
+}
+
+// The file that a chain of symbolic links ends at, which need not exist yet: the link stays, and
+// what it points to gets the settings.
+fs::path finalTarget(const fs::path& file, std::error_code& error) {
+  fs::path target = file;
+  for (int hop = 0; isLink(target); ++hop) {
+    if (hop == MOST_LINKS_FOLLOWED) {
+      error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return {};
+    }
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return {};
+    target = target.parent_path() / next;
+  }
+  return target;
+}
+
+std::error_code lastSystemError() {
+  if (errno == 0) return std::make_error_code(std::errc::io_error);
+  return {errno, std::system_category()};
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// A file that is there keeps its permissions.
+mode_t modeFor(const fs::path& target) {
+  struct stat status {};
+  return ::stat(target.c_str(), &status) == 0 ? status.st_mode & ALL_PERMISSIONS : SETTINGS_MODE;
+}
+
+// So that the rename, too, is on disk. The new file is in place either way: a folder that cannot be
+// flushed leaves the rename to the system's own time.
+void flushFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// Through a draft of this writer's own beside the target, on disk before it takes the target's
+// place: a reader, or a game that starts meanwhile, finds the old settings or the new, whole.
+std::error_code replaceWhole(const fs::path& target, std::string_view text) {
+  std::string draft = (fs::path(target) += DRAFT_SUFFIX).string();
+  errno = 0;
+  const int descriptor = ::mkstemp(draft.data());
+  if (descriptor < 0) return lastSystemError();
+  const bool isWritten = ::fchmod(descriptor, modeFor(target)) == 0 && writeAll(descriptor, text) &&
+                         ::fsync(descriptor) == 0;
+  std::error_code error = isWritten ? std::error_code{} : lastSystemError();
+  if (::close(descriptor) != 0 && !error) error = lastSystemError();
+  if (!error && ::rename(draft.c_str(), target.c_str()) != 0) error = lastSystemError();
+  if (error) {
+    ::unlink(draft.c_str());
+  } else {
+    flushFolder(target.parent_path());
+  }
+  return error;
+}
+
+// A window as large as its display whole is a full screen's size, which an earlier fault kept as
+// the window's: it would never leave the full screen.
+WindowPlacement windowedAsItShouldBe(WindowPlacement placement, Extent design,
+                                     std::span<const Display> displays, const fs::path& file) {
+  const Display& display = displays[placement.display];
+  if (placement.size != display.whole) return placement;
+  hostLog.debug("{} keeps the full screen's size as the window's: the window opens as at first",
+                file.string());
+  placement.size = firstWindowSize(design, display.usable);
+  return placement;
+}
+
 }  // namespace
 
 Extent firstWindowSize(Extent design, Extent usable) {
@@ -183,23 +277,15 @@ WindowPlacement loadPlacement(const fs::path& file, Extent design,
                   reading.problem);
     return fallback;
   }
-  return *reading.placement;
+  return windowedAsItShouldBe(*reading.placement, design, displays, file);
 }
 
 void keepPlacement(const fs::path& file, const WindowPlacement& placement) {
-  const fs::path draft = fs::path(file) += ".new";
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  if (!error) {
-    std::ofstream stream(draft, std::ios::binary | std::ios::trunc);
-    stream << writePlacement(placement);
-    stream.close();
-    if (!stream) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(draft, file, error);
+  const fs::path target = finalTarget(file, error);
+  if (!error) fs::create_directories(target.parent_path(), error);
+  if (!error) error = replaceWhole(target, writePlacement(placement));
   if (error) {
-    std::error_code ignored;
-    fs::remove(draft, ignored);
     hostLog.warning("the window's settings cannot be kept in {}: {}", file.string(),
                     error.message());
   }

@@ -53,7 +53,8 @@ std::string writePlacement(const WindowPlacement& placement);
 WindowPlacement loadPlacement(const std::filesystem::path& file, Extent design,
                               std::span<const Display> displays);
 
-// Replaces the file whole, or leaves it as it was and logs a warning.
+// Replaces the file whole, or leaves it as it was and logs a warning. Where the file is a symbolic
+// link, the file that it points to is replaced, and the link stays.
 void keepPlacement(const std::filesystem::path& file, const WindowPlacement& placement);
 
 }  // namespace host

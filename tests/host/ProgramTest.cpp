@@ -28,7 +28,7 @@ class Process {
   Process(const TempFolder& data, const char* environment, const fs::path& program = GAME,
           const char* options = "") {
     const std::string command = fmt::format(
-        "cd /; echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
+        "cd /; echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_DATA_DIRS "
         "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=none-such XDG_DATA_HOME='{0}' "
         "XDG_CONFIG_HOME='{0}/{1}' {2} '{3}' {4} 2>&1",
         data.path().string(), CONFIG, environment, program.string(), options);
@@ -64,20 +64,26 @@ class Process {
   std::vector<std::string> _lines;
 };
 
-void expectRefusal(Process process, const std::string& reason) {
+void expectRefusal(Process process, const testing::Matcher<const std::string&>& line) {
   EXPECT_EQ(process.exitCode(), 1);
-  EXPECT_THAT(process.lines(), ElementsAre(HasSubstr(reason)));
+  EXPECT_THAT(process.lines(), ElementsAre(line));
 }
 
 TEST(ProgramTest, SaysInOneLineWhyItCannotStart) {
   const TempFolder data;
-  expectRefusal(Process(data, ""), "cannot open a display");
+  expectRefusal(Process(data, ""), HasSubstr("cannot open a display"));
 
+  // It names every place that it looked in, first beside itself.
   fs::copy(GAME, data.path() / "alone");
-  expectRefusal(Process(data, OFFSCREEN, data.path() / "alone"), "assets are missing");
+  const std::string besideIt = (data.path() / "assets").string();
+  const std::string inTheData = (data.path() / "ninja-runner/assets").string();
+  expectRefusal(Process(data, OFFSCREEN, data.path() / "alone"),
+                testing::AllOf(HasSubstr("assets are missing from each of " + besideIt),
+                               HasSubstr(inTheData + ", /usr/local/share/ninja-runner/assets, "
+                                                     "/usr/share/ninja-runner/assets")));
 
   store::open(data.path() / "ninja-runner");
-  expectRefusal(Process(data, OFFSCREEN), "already running");
+  expectRefusal(Process(data, OFFSCREEN), HasSubstr("already running"));
   store::close();
 }
 

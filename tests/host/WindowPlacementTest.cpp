@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <vector>
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,6 +25,20 @@ constexpr Extent DESIGN{1280, 720};
 // A wide display with a panel, beside a small one.
 const std::vector<Display> DISPLAYS{{{3840, 2160}, {3840, 2100}}, {{1366, 768}, {1366, 740}}};
 const WindowPlacement FIRST_WINDOW{{2560, 1440}, 0, false};
+constexpr int WRITES_EACH = 500;
+
+std::string textOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  return names;
+}
 
 TEST(WindowPlacementTest, TheFirstWindowIsTheLargestMultipleThatFits) {
   const struct {
@@ -117,13 +135,78 @@ TEST(WindowPlacementTest, AFileThatCannotBeWrittenStaysAsItWasAndIsReported) {
   host::keepPlacement(folder.path() / "taken/window.conf", FIRST_WINDOW);
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("cannot be kept")));
 
-  // A draft that cannot be replaced: the kept file must not change.
+  // A draft that cannot be written: the kept file must not change, and no draft is left.
   const fs::path file =
       folder.write("config/window.conf", "size 800 450\ndisplay 0\nfullscreen no");
-  folder.write("config/window.conf.new/in the way", "");
-  host::keepPlacement(file, FIRST_WINDOW);
+  {
+    const FullDisk full;
+    host::keepPlacement(file, FIRST_WINDOW);
+  }
   EXPECT_THAT(log.warnings, testing::SizeIs(2));
   EXPECT_EQ(host::loadPlacement(file, DESIGN, DISPLAYS), (WindowPlacement{{800, 450}, 0, false}));
+  EXPECT_THAT(namesIn(file.parent_path()), ElementsAre("window.conf"));
+
+  // Nor one that cannot take the target's place.
+  folder.write("in the way/window.conf/a file", "");
+  host::keepPlacement(folder.path() / "in the way/window.conf", FIRST_WINDOW);
+  EXPECT_THAT(log.warnings, testing::SizeIs(3));
+  EXPECT_THAT(namesIn(folder.path() / "in the way"), ElementsAre("window.conf"));
+}
+
+TEST(WindowPlacementTest, TwoWritersNeverLeaveAReaderWithoutSettings) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "window.conf";
+  const WindowPlacement mine{{1600, 900}, 0, false};
+  const WindowPlacement theirs{{800, 450}, 1, true};
+  host::keepPlacement(file, mine);
+  const LogCapture log;
+  std::atomic<int> writersLeft = 2;
+  const auto writer = [&](const WindowPlacement& placement) {
+    for (int time = 0; time < WRITES_EACH; ++time) host::keepPlacement(file, placement);
+    --writersLeft;
+  };
+  int reads = 0;
+  int failures = 0;
+  {
+    const std::jthread first(writer, mine);
+    const std::jthread second(writer, theirs);
+    while (writersLeft > 0) {
+      const std::optional<WindowPlacement> read =
+          host::readPlacement(textOf(file), DISPLAYS).placement;
+      failures += read != mine && read != theirs;
+      ++reads;
+    }
+  }
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(failures, 0) << "of " << reads << " reads";
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+  EXPECT_THAT(namesIn(folder.path()), ElementsAre("window.conf"));
+}
+
+TEST(WindowPlacementTest, ALinkStaysALinkAndWhatItPointsToGetsTheSettings) {
+  const struct {
+    std::string_view link;
+    std::string_view pointsTo;  // a relative path from the link's folder
+    std::string_view target;    // the file at the end, below the scratch folder
+  } cases[] = {
+      {"config/window.conf", "../dotfiles/window.conf", "dotfiles/window.conf"},
+      {"config/window.conf", "chained.conf", "dotfiles/window.conf"},           // via a link
+      {"config/window.conf", "../not yet/window.conf", "not yet/window.conf"},  // dangling
+  };
+  for (const auto& [link, pointsTo, target] : cases) {
+    const TempFolder folder;
+    folder.write("dotfiles/window.conf", "size 800 450\ndisplay 0\nfullscreen no");
+    fs::create_directories(folder.path() / "config");
+    fs::create_symlink(folder.path() / "dotfiles/window.conf",
+                       folder.path() / "config/chained.conf");
+    fs::create_symlink(pointsTo, folder.path() / link);
+    const WindowPlacement kept{{1600, 900}, 0, true};
+    host::keepPlacement(folder.path() / link, kept);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / link)) << pointsTo;
+    EXPECT_EQ(fs::read_symlink(folder.path() / link), pointsTo);
+    EXPECT_EQ(textOf(folder.path() / target), host::writePlacement(kept)) << pointsTo;
+    EXPECT_EQ(host::loadPlacement(folder.path() / link, DESIGN, DISPLAYS), kept) << pointsTo;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a scratch prefix, has the desktop's validators read what it put there,
 # and starts each installed program from another folder, where only the install can give it assets:
-# the game as its menu entry starts it, on a PATH without the prefix's programs.
+# the game as its menu entry starts it, on a PATH without the prefix's programs. The prefix is given
+# as a relative path, and its bin is a link into a folder of dotfiles.
 set -eu
-build=$1
+build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 # An install rewrites the build's list of what it put where, which is how a person's own install is
 # removed again: that list must come through this one as it was.
@@ -17,7 +18,15 @@ trap restore EXIT
 prefix="$scratch/a prefix"
 share=$prefix/share
 
-cmake --install "$build" --prefix "$prefix" > /dev/null
+mkdir -p "$scratch/dotfiles/bin" "$prefix"
+ln -s "$scratch/dotfiles/bin" "$prefix/bin"
+(cd "$scratch" && cmake --install "$build" --prefix "a prefix/../a prefix" > /dev/null)
+test -x "$scratch/dotfiles/bin/ninja-runner"
+exec=$(sed -n 's/^Exec=//p' "$share"/applications/*.desktop)
+if [ "$exec" != "\"$prefix/bin/ninja-runner\"" ]; then
+  echo "the menu would start $exec" >&2
+  exit 1
+fi
 desktop-file-validate "$share"/applications/*.desktop
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml > /dev/null
 for size in 32 48 64 128 256; do
@@ -49,7 +58,7 @@ play() {
     exit 1
   fi
 }
-eval "set -- $(sed -n 's/^Exec=//p' "$share"/applications/*.desktop)"
+eval "set -- $exec"
 play ninja-runner "$@"
 play gold-catcher "$prefix/bin/gold-catcher"
 echo "installed, validated and played from $prefix"

@@ -181,6 +181,12 @@ std::string visible(Driver&, Words operands) {
   return isShown(operands[0]) ? "true" : "false";
 }
 
+// Rounded to whole points, as a dump gives it.
+std::string centre(Driver&, Words operands) {
+  const Vec2 point = centreOf(requireWidget(operands[0]));
+  return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
 std::string text(Driver&, Words operands) {
   std::optional<std::string> shown = textOf(requireWidget(operands[0]));
   if (!shown) throw Failure("it shows no text");
@@ -293,6 +299,7 @@ const Command COMMANDS[] = {
     {"get", "KEY", get},
     {"text", "WIDGET", text},
     {"visible", "WIDGET", visible},
+    {"centre", "WIDGET", centre},
     {"cross", "CHUNK SPEED [doors]", cross},
     {"expect", "QUESTION... OPERATOR VALUE...", expect},
     {"await", "QUESTION... OPERATOR VALUE...", await},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -36,6 +37,10 @@ constexpr std::array<seconds, 6> CLOCK_JUMPS{minutes(1), minutes(30), hours(12),
                                              days(3),    days(60),    years(40)};
 constexpr seconds LATEST_TIME = years(200);
 constexpr size_t MOVES_REMEMBERED = 80;
+// A turn of the wheel is up to this many notches either way, in whole notches or a touchpad's
+// halves and thirds.
+constexpr int MOST_NOTCHES = 4;
+constexpr int NOTCH_FRACTIONS = 3;
 
 std::deque<std::string> trail;
 std::set<std::string> updatingOverlays;  // the classes of the screens seen updating as overlays
@@ -66,7 +71,7 @@ class Monkey {
     static constexpr std::pair<Move, int> PERCENTAGES[] = {
         {&Monkey::tapAnywhere, 10}, {&Monkey::tapTwoWidgets, 10},    {&Monkey::drag, 8},
         {&Monkey::pressKey, 10},    {&Monkey::leaveWhileHolding, 2}, {&Monkey::jumpClock, 1},
-        {&Monkey::playWell, 3},
+        {&Monkey::playWell, 3},     {&Monkey::turnWheel, 5},
     };
     int roll = below(100);
     for (const auto& [move, percentage] : PERCENTAGES) {
@@ -138,6 +143,26 @@ class Monkey {
     Director::get().input().keyDown(key);
     pause();
     Director::get().input().keyUp(key);
+  }
+
+  // Over a list as often as over a button, which must pass it on to its list and not be pressed.
+  void turnWheel() {
+    const Vec2 point = below(2) == 0 ? anyWidget() : anyList();
+    const float notches = static_cast<float>(below(2 * MOST_NOTCHES + 1) - MOST_NOTCHES) /
+                          static_cast<float>(1 + below(NOTCH_FRACTIONS));
+    remember(_driver, fmt::format("wheel {:+.2f} at {:.0f},{:.0f}", notches, point.x, point.y));
+    Director::get().input().scroll(point, {0, notches});
+  }
+
+  Vec2 anyList() {
+    const auto takesWheel = [](const Node* node) {
+      return node->isVisible() && node->isTouchEnabled() &&
+             (node->takesWheel({0, engine::Input::NOTCH_POINTS}) ||
+              node->takesWheel({0, -engine::Input::NOTCH_POINTS}));
+    };
+    std::vector<Node*> lists;
+    std::ranges::copy_if(stageNodes(), std::back_inserter(lists), takesWheel);
+    return lists.empty() ? anyWidget() : centreOf(*lists[below(lists.size())]);
   }
 
   void leaveAndReturn() {

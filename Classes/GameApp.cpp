@@ -51,6 +51,7 @@ bool GameApp::applicationDidFinishLaunching() {
   vq::init();
   talkdata::init();
   MyKTPlay::init();
+  MyKTPlay::recallOwnScore();
   Director::get().runWithScene(tips);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "data/GameLog.h"
 #include "data/LocalTime.h"
 #include "data/SaveData.h"
+#include "engine/base/Store.h"
 
 using namespace std::chrono_literals;
 
@@ -94,8 +95,16 @@ void MyKTPlay::setOwn(const PlayerData& row) {
 
 void MyKTPlay::submitScore(int score) {
   own.score = std::max(own.score, score);
+  const engine::store::Transaction together;
+  SaveData::setCompetitionScore(own.score);
+  SaveData::setCompetitionDay(SaveData::_today);
   pendingScore = score;
   requestScore = true;
+}
+
+void MyKTPlay::recallOwnScore() {
+  if (SaveData::_competitionDay != getLocalDay()) return;
+  _instance->own.score = std::max(_instance->own.score, SaveData::_competitionScore);
 }
 
 void MyKTPlay::submitNickname(std::string nickname) {

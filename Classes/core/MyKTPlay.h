@@ -49,8 +49,12 @@ class MyKTPlay {
   // threads go on. For tests, which share one process.
   static void startAfresh();
 
-  // No service will answer, so the own row takes a higher score at once. Main thread only.
+  // No service will answer, so the own row takes a higher score at once, and the save keeps it
+  // for the rest of the day. Main thread only.
   void submitScore(int score);
+
+  // The day's own score from the save, at start, when the save holds one of this day.
+  static void recallOwnScore();
   void submitNickname(std::string nickname);
 
   // The service's own operations.

@@ -15,3 +15,7 @@ class Pausable {
 // The node and all its descendants.
 void pauseTree(engine::Node* node);
 void resumeTree(engine::Node* node);
+
+// Everything that is drawn before the node, which lies under it; the node's ancestors go on.
+void pauseBelow(engine::Node* node);
+void resumeBelow(engine::Node* node);

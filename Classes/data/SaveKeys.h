@@ -124,6 +124,8 @@
   KEY(int, antID, AntID, -1) \
   KEY(int, antRank, AntRank, -1)  /* spare */ \
   KEY(std::string, antName, AntName, "数据获取中") \
+  KEY(int, competitionScore, CompetitionScore, 0)  /* the own row's, on `competitionDay` */ \
+  KEY(int, competitionDay, CompetitionDay, 0) \
   \
   /* Firsts. A hint's or help page's flag is true while it is still due. */ \
   KEY(bool, isFristInit, IsFristInit, true)  /* until the main menu's first frame */ \

@@ -44,7 +44,7 @@ void Playing_03::update(float dt) {
 void Playing_03::step(float dt) {
   beginFrame(dt);
   serveInput();
-  if (_lessons.isTeaching()) return;
+  if (_lessons.isTeaching()) return _lessons.standStill();
   _world.hook.serveRequests();
   _world.scroll(dt);
   _world.hook.update(dt);

@@ -191,25 +191,41 @@ void Input::keyDown(std::string_view key) {
     if (Node* focus = textFocus()) return focus->onEditingKey(key);
     if (pressKeyTarget(key)) return;
   }
-  _listenedKeys.emplace_back(key);
+  Node* root = Director::get().inputRoot();
+  _listenedKeys.push_back({std::string(key), root, root ? root->_exitCount : 0});
   tellKeyListeners(key, true);
 }
 
+// A button that a panel has come over, or that has been hidden, since its key went down is not
+// pressed: the player cannot have meant it.
 void Input::keyUp(std::string_view key) {
   for (Held& held : take(KEY_TOUCH_ID, key)) {
     held.touch.position = centreOf(*held.target);
-    deliver(held, TouchPhase::Ended);
+    deliver(held, isReachableByKey(*held.target) ? TouchPhase::Ended : TouchPhase::Cancelled);
   }
-  if (std::erase(_listenedKeys, key) > 0) tellKeyListeners(key, false);
+  const auto isIt = [&](const Listened& listened) { return listened.key == key; };
+  const bool wentDownHere = std::ranges::any_of(_listenedKeys, [&](const Listened& listened) {
+    return isIt(listened) && isCurrentRoot(listened.root, listened.rootExitCount);
+  });
+  std::erase_if(_listenedKeys, isIt);
+  if (wentDownHere) tellKeyListeners(key, false);
 }
 
 // A key reaches only what a finger could: nothing that lies under a panel.
+bool Input::isReachableByKey(const Node& node) const {
+  return targetAt(centreOf(node)) == &node;
+}
+
+bool Input::isCurrentRoot(const Handle<Node>& root, int exitCount) const {
+  return root && root.get() == Director::get().inputRoot() && root->_exitCount == exitCount;
+}
+
 bool Input::pressKeyTarget(std::string_view key) {
   Node* root = Director::get().inputRoot();
   if (!root) return false;
   const auto isAlwaysOpen = [](const Node&) { return true; };
   Node* target = frontmostOf(*root, isAlwaysOpen, [&](const Node& node) {
-    return node.answersKey(key) && targetAt(centreOf(node)) == &node;
+    return node.answersKey(key) && isReachableByKey(node);
   });
   if (!target) return false;
   begin({.touch = touchAt(KEY_TOUCH_ID, centreOf(*target)), .key = std::string(key)}, target);

@@ -49,6 +49,14 @@ class Input {
     int targetExitCount = 0;
   };
 
+  // A key that no button took, and the screen that it went down on: a listener on another screen
+  // hears nothing of its release.
+  struct Listened {
+    std::string key;
+    Handle<Node> root;
+    int rootExitCount = 0;
+  };
+
   void begin(Held held, Node* target);
   void deliver(const Held& held, TouchPhase phase);
   void offerToAncestors(const Held& held);
@@ -57,11 +65,13 @@ class Input {
   std::vector<Handle<Node>> targetsAt(Vec2 position) const;
   std::vector<Handle<Node>> targetsAt(Vec2 position, bool (*isLast)(const Node&)) const;
   std::vector<Held> take(int id, std::string_view key);
+  bool isReachableByKey(const Node& node) const;
+  bool isCurrentRoot(const Handle<Node>& root, int exitCount) const;
   bool pressKeyTarget(std::string_view key);
   void tellKeyListeners(std::string_view key, bool isPressed);
 
   std::vector<Held> _held;
-  std::vector<std::string> _listenedKeys;
+  std::vector<Listened> _listenedKeys;
   Handle<Node> _textFocus;
 };
 

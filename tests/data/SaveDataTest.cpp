@@ -59,7 +59,7 @@ void writeOldSave(int version) {
 TEST(SaveDataTest, FreshInstallWritesEveryKeyAndLoadsBackTheSame) {
   SaveData::init();
   const Snapshot fresh = stored();
-  EXPECT_EQ(fresh.size(), 267u);
+  EXPECT_EQ(fresh.size(), 269u);
   EXPECT_THAT(fresh, IsSupersetOf(Snapshot{{"dataVersion", "3"},
                                            {"heroLV_00", "0"},
                                            {"heroLV_01", "-1"},

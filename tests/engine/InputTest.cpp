@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "tests/support/Stage.h"
@@ -6,8 +8,10 @@ namespace {
 
 using namespace engine;
 using enum TouchPhase;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Vec2 LEFT{50, 50};
 constexpr Vec2 RIGHT{250, 50};
@@ -115,6 +119,41 @@ TEST_F(InputTest, KeysPressLikeFingersAndOtherwiseGoToListeners) {
   EXPECT_EQ(jump->phases.size(), 2u);
   EXPECT_THAT(cover->phases, IsEmpty());
   EXPECT_THAT(released, ElementsAre("Space"));
+}
+
+// Between a key's going down and its release, the button that it went down on is covered by a
+// panel, hidden, or taken off with its screen; or a key that no button took comes up on another
+// screen than it went down on.
+TEST_F(InputTest, AKeyHeldAcrossAChangeOfPanelOrScreenPressesNothing) {
+  using Change = std::function<void(Pad&)>;
+  const Change changes[] = {
+      [this](Pad&) { addPad(LEFT, 1); },
+      [](Pad& button) { button.setVisible(false); },
+      [this](Pad&) { show(Scene::create()); },
+  };
+  for (const Change& change : changes) {
+    show(scene = Scene::create());
+    const auto button = addPad(LEFT);
+    button->key = "Enter";
+    input.keyDown("Enter");
+    change(*button);
+    input.keyUp("Enter");
+    EXPECT_THAT(button->phases, Not(Contains(Ended)));
+  }
+
+  std::vector<std::string> released;
+  const auto listen = [&](Scene* listener) {
+    listener->setKeyListener([&](std::string_view key, bool isPressed) {
+      if (!isPressed) released.emplace_back(key);
+    });
+  };
+  listen(scene);
+  input.keyDown("Back");
+  Scene* next = Scene::create();
+  listen(next);
+  show(next);
+  input.keyUp("Back");
+  EXPECT_THAT(released, IsEmpty());
 }
 
 }  // namespace

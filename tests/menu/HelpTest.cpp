@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Screens.h"
+#include "data/Equipment.h"
+#include "engine/anim/Armature.h"
 #include "menu/MyHelp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Save.h"
@@ -67,6 +71,35 @@ TEST_F(HelpTest, EachSpotlightLiesOverTheWidgetThatItStandsFor) {
     const engine::Vec2 place = centreOf(engine::ui::Layout::load(screen).get(widget));
     EXPECT_LT(centreOf(input.targetAt(place)).distanceTo(place), 10) << "page " << page;
   }
+}
+
+// Page 9 lies over a piece's details, whose name the player must still read.
+TEST_F(HelpTest, TheGuideAndHerPanelLeaveThePiecesNameInView) {
+  constexpr int PIECE_NAME = 371;
+  // Her picture, from her feet: 170 to either side and 320 up.
+  constexpr engine::Rect GUIDE_ART{{-170, -10}, {340, 330}};
+  const auto worldBox = [](const Node& node, engine::Rect box) {
+    const engine::Vec2 corner = node.convertToWorldSpace(box.origin);
+    const engine::Vec2 across =
+        node.convertToWorldSpace(box.origin + engine::Vec2{box.size.width, box.size.height});
+    return engine::Rect{corner, {across.x - corner.x, across.y - corner.y}};
+  };
+  const engine::ui::Layout details = engine::ui::Layout::load("ui/zhuangbeixinxi.json");
+  details.setText(PIECE_NAME, EQUIP_NAME[LESSON_EQUIP]);
+  const Node& name = *details.get(PIECE_NAME);
+  const engine::Rect nameBox = worldBox(name, {{}, name.getContentSize()});
+  ASSERT_GT(nameBox.size.width, 100);
+
+  const Node* guide = nullptr;
+  const std::function<void(const Node&)> findGuide = [&](const Node& node) {
+    if (dynamic_cast<const engine::Armature*>(&node) && node.getParent()) guide = &node;
+    for (const Node* child : node.getChildren()) findGuide(*child);
+  };
+  findGuide(*open(MENU_HELP_09));
+  ASSERT_NE(guide, nullptr);
+  const Node& panel = *guide->getParent();
+  EXPECT_FALSE(worldBox(*guide, GUIDE_ART).intersects(nameBox));
+  EXPECT_FALSE(worldBox(panel, {{}, panel.getContentSize()}).intersects(nameBox));
 }
 
 TEST_F(HelpTest, ANumberOutsideThePagesIsAnErrorAndShowsNothing) {

@@ -1,9 +1,13 @@
+#include <functional>
+
 #include "GameApp.h"
 #include "InfoScene.h"
 #include "core/Pausing.h"
 #include "data/DataCompute.h"
 #include "data/GameMode.h"
 #include "engine/base/HostBridge.h"
+#include "engine/ui/Caption.h"
+#include "engine/ui/Layout.h"
 #include "menu/Logos.h"
 #include "menu/MyLoading.h"
 #include "tests/support/Save.h"
@@ -69,6 +73,29 @@ TEST_F(LoadingTest, TheGateOpensOnceAfterTheLoginAndLeadsToTheTitle) {
   popScene();
   stepFrames(1);
   EXPECT_EQ(director.getRunningScene(), notice);
+}
+
+// As every main button does, each title's shows the key that presses it.
+TEST_F(LoadingTest, EachTitleShowsTheKeyOfItsButton) {
+  for (const char* title : {"ui/info.json", "publish/Scene_open.json"}) {
+    SCOPED_TRACE(title);
+    const engine::ui::Layout layout = engine::ui::Layout::load(title);
+    const engine::Node* button = nullptr;
+    const engine::Node* keyCap = nullptr;
+    const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+      if (node.answersKey(engine::keys::ENTER)) button = &node;
+      const auto* caption = dynamic_cast<const engine::ui::Caption*>(&node);
+      if (caption && caption->getString() == engine::keys::ENTER) keyCap = &node;
+      for (const engine::Node* child : node.getChildren()) look(*child);
+    };
+    look(*layout.root());
+    ASSERT_TRUE(button && keyCap);
+    const auto centreOf = [](const engine::Node& node) {
+      return node.convertToWorldSpace(node.getContentSize().centre());
+    };
+    EXPECT_TRUE(keyCap->isVisibleInTree());
+    EXPECT_LT(centreOf(*keyCap).distanceTo(centreOf(*button)), 300) << "beside the button";
+  }
 }
 
 TEST_F(LoadingTest, FirstStartGiftsAreGivenUntilTheMainMenuHasBeenSeen) {

@@ -35,9 +35,9 @@ bool Death::holdsFrame(float dt) {
 
 bool Death::runGameEnd(float dt) {
   if (!_stage.isDead) return false;
-  if (_deathPending && _stage.playTime > _deathTime + FIRST_OFFER_AFTER) {
+  if (_deathPending && isOfferDue(_deathTime + FIRST_OFFER_AFTER)) {
     makeFirstOffer();
-  } else if (!_deathPending && _stage.playTime > _reviveOfferTime) {
+  } else if (!_deathPending && isOfferDue(_reviveOfferTime)) {
     chargeRevive();
   } else {
     _world.fliers.hover(dt);
@@ -78,6 +78,12 @@ void Death::gameEnd() {
   _deathTime = _stage.playTime;
   _deathPending = true;
   _world.fliers.addDeadFlyItem();
+}
+
+// A pause panel that opened in this very frame keeps the offer back until the run goes on, so
+// that the two never lie one over the other.
+bool Death::isOfferDue(float time) const {
+  return _stage.playTime > time && !_stage.scene.isPaused();
 }
 
 bool Death::mayOfferDeathSprint() const {

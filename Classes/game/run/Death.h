@@ -33,6 +33,7 @@ class Death {
 
  private:
   void gameEnd();
+  bool isOfferDue(float time) const;
   bool mayOfferDeathSprint() const;
   void makeFirstOffer();
   void chargeRevive();

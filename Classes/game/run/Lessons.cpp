@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Pausing.h"
 #include "core/VqActions.h"
 #include "core/bindButton.h"
 #include "core/gamemenu.h"
@@ -127,13 +128,19 @@ void Lessons::teach(Lesson lesson) {
   teachEnd();
   _lesson = lesson;
   _teaching = true;
+  standStill();
   if (lesson == LESSON_END) return endTutorial();
   _stage.hud.show({BACKDROP, TEXT_HOLDER, PAGES[lesson].text});
   setLive(PAGES[lesson].teachesRope ? _rope : _jump, true);
 }
 
+// What lies under a lesson stands still, so that a picture of it can stand in for it.
+void Lessons::standStill() {
+  pauseBelow(&_stage.hud[BACKDROP]);
+}
+
 void Lessons::teachEnd() {
-  _teaching = false;
+  if (std::exchange(_teaching, false)) resumeBelow(&_stage.hud[BACKDROP]);
   _stage.hud.hide({BACKDROP, TEXT_HOLDER});
   for (const Page& page : PAGES) _stage.hud.hide({page.text});
   setLive(_jump, false);

@@ -30,6 +30,9 @@ class Lessons {
 
   void passLessonPoints();
 
+  // Pauses what lies under the lesson, again after a pause panel has resumed the whole run.
+  void standStill();
+
   void onJumpPressed();
   void onRopePressed();
   void onRopeReleased();

@@ -156,4 +156,21 @@ TEST_F(RunEndTest, APauseStopsEveryRunButNotUnderTheReviveOffer) {
   EXPECT_NE(runScene->getChildByName("pause"), nullptr);
 }
 
+// The pause button pressed in the frame that is due to bring up the offer.
+TEST_F(RunEndTest, APauseThatComesWithTheOfferHoldsTheOfferBackUntilTheRunGoesOn) {
+  constexpr int CONTINUE = 11421;
+  start(CLASSIC);
+  dropOffScreen();
+  const float deathTime = stage().playTime;
+  stepUntil([&] { return stage().playTime + FRAME > deathTime + 1; });
+  press(PAUSE);
+  EXPECT_TRUE(isShown(CONTINUE));
+  EXPECT_FALSE(isShown(REVIVE_PANEL));
+
+  press(CONTINUE);
+  stepUntil([&] { return isShown(REVIVE_PANEL); });
+  EXPECT_EQ(runScene->getChildByName("pause"), nullptr);
+  EXPECT_FALSE(runScene->isPaused());
+}
+
 }  // namespace

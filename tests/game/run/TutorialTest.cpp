@@ -36,6 +36,27 @@ TEST_F(TutorialTest, ALessonStopsTheWorldUntilItsOwnButtonIsPressed) {
   EXPECT_FALSE(isShown(BACKDROP) || isShown(JUMP));
 }
 
+// So that a picture of it can stand in for it, even after a pause panel has resumed the whole run.
+TEST_F(TutorialTest, WhatLiesUnderALessonStandsStillAndItsButtonGoesOn) {
+  constexpr int CONTINUE = 11421;
+  SaveData::setIsTeaching(true);
+  start(TUTORIAL, {FLOOR, lessonAt(1000, "0")});
+  awaitLesson();
+  const auto standsStill = [&] {
+    return hero().isPaused() && stage().course.curMap().isPaused() && isShown(JUMP) &&
+           stage().hud[JUMP].isActive();
+  };
+  EXPECT_TRUE(standsStill());
+  press(PAUSE);
+  press(CONTINUE);
+  stepSeconds(2.5f);
+  EXPECT_EQ(runScene->getChildByName("pause"), nullptr);
+  EXPECT_TRUE(standsStill());
+
+  press(JUMP);
+  EXPECT_FALSE(hero().isPaused() || stage().course.curMap().isPaused());
+}
+
 TEST_F(TutorialTest, LettingGoOfTheRopeOnlyWaitsForItToBeHeldAgain) {
   start(TUTORIAL, {FLOOR,
                    lessonAt(1000, "0"),

@@ -65,6 +65,8 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
       {"dance", "no such command"},
       {"drag over 5", "usage: drag WIDGET DX DY"},
       {"wait soon", "not a number"},
+      {"shot between.png 1.5", "the fraction of a step lies from 0 to 1"},
+      {"shot between.png -0.5", "the fraction of a step lies from 0 to 1"},
       {"until Playing 0.1", "the scene is still"},
       {"set gold int 1", "already loaded"},
       {"get silver", "no such key"},

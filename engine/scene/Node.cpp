@@ -13,10 +13,6 @@ namespace {
 
 int liveNodes = 0;
 
-// A node whose screen place moves farther than this in one step has jumped, and is drawn where it
-// is now rather than on its way there.
-constexpr float FARTHEST_STEP = 200;  // points
-
 // Turns are drawn the short way round, and one of more than this in a step is a jump.
 constexpr float WIDEST_TURN = toRadians(90);
 
@@ -73,7 +69,7 @@ Affine drawnBetween(const Affine& before, const Affine& after, Vec2 pivot, float
   if (before == after) return after;
   const Vec2 from = before(pivot);
   const Vec2 to = after(pivot);
-  if (from.distanceTo(to) > FARTHEST_STEP) return after;
+  if (from.distanceTo(to) > Node::FARTHEST_STEP) return after;
   if (hasSameShape(before, after)) {
     const Vec2 offset = lerp({before.tx, before.ty}, {after.tx, after.ty}, t);
     return {after.a, after.b, after.c, after.d, offset.x, offset.y};

@@ -34,6 +34,11 @@ struct Brush;
 class Node : public Ref {
  public:
   static constexpr int NO_TAG = -1;
+
+  // A node whose screen place moves farther than this in one step has jumped, and is drawn where it
+  // is now rather than on its way there.
+  static constexpr float FARTHEST_STEP = 200;  // points
+
   using KeyListener = std::function<void(std::string_view key, bool isPressed)>;
 
   static Node* create() { return make<Node>(); }

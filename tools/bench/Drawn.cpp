@@ -159,8 +159,10 @@ double chunkEntering(Driver& driver, Autopilot& pilot, run::ChunkChain& course) 
   }
   const Marks seam{markColour(0)};
   const Marks chunk{markColour(1)};
-  Node* seamMark = addMark(course.curMap(), {course.nextMapX() - course.mapX(), 0}, seam[0]);
-  Node* chunkMark = addMark(*course.next().main, {}, chunk[0]);
+  // The chunk under the hero leaves, and may be freed, as the next is laid.
+  const engine::Handle<Node> seamMark =
+      addMark(course.curMap(), {course.nextMapX() - course.mapX(), 0}, seam[0]);
+  const engine::Handle<Node> chunkMark = addMark(*course.next().main, {}, chunk[0]);
   const int passed = course.chunksPassed();
   Places before;
   for (int frame = 0; course.chunksPassed() == passed; ++frame) {

@@ -1,5 +1,7 @@
 #include "engine/anim/Armature.h"
 
+#include <cmath>
+
 #include "engine/anim/Descriptor.h"
 #include "engine/base/Background.h"
 #include "engine/base/Cache.h"
@@ -77,14 +79,13 @@ void Armature::play(std::string_view movement, Manner manner) {
   std::vector<BonePose> shown;
   if (_movement && blend > 0) {
     for (size_t bone = 0; bone < _data->bones.size(); ++bone) {
-      shown.push_back(poseOf(bone, _time));
+      shown.push_back(poseOf(bone, _time.now()));
     }
   }
   _blendFrom = std::move(shown);
   _movement = &found->second;
   _blend = blend;
-  _time = 0;
-  _startStep = stepNumber();
+  _time.reset(0);
   _loops = manner.loop.value_or(_movement->loops);
   _isPlaying = true;
   setAnimated(true);
@@ -125,16 +126,15 @@ std::string_view Armature::currentMovement() const {
 }
 
 void Armature::animate(float dt) {
-  _lastAdvance = dt * _speed;
-  _lastStep = stepNumber();
-  _time += _lastAdvance;
-  if (_time >= std::min(_blend, _movement->duration)) _blendFrom.clear();
-  if (_time < _movement->duration) return;
+  float& time = _time.change();
+  time += dt * _speed;
+  if (time >= std::min(_blend, _movement->duration)) _blendFrom.clear();
+  if (time < _movement->duration) return;
   if (_loops) {
-    _time = std::fmod(_time, _movement->duration);
+    time = std::fmod(time, _movement->duration);
     return tell(Event::LoopComplete);
   }
-  _time = _movement->duration;
+  time = _movement->duration;
   stop();
   if (_removesWhenDone) removeFromParent();
   tell(Event::Complete);
@@ -149,16 +149,17 @@ BonePose Armature::poseOf(size_t index, float time) const {
   return _blendFrom.empty() ? pose : blended(_blendFrom[index], pose, time / _blend);
 }
 
-// The time of the movement in the picture being drawn, which may lie in the last step: back round
-// a loop's end, but not before the movement began, nor before the armature came into view.
-float Armature::shownTime() const {
-  const float fraction = drawnStepFraction();
-  if (fraction >= 1 || !_movement || _lastStep + 1 != stepNumber() || isNewInLastStep()) {
-    return _time;
-  }
-  const float time = _time - (1 - fraction) * _lastAdvance;
-  if (time >= 0) return time;
-  return _loops && _startStep != _lastStep ? time + _movement->duration : 0;
+// The time of the movement in a picture that may lie in the last step: between the times before and
+// after it, forward round a loop's end, but not before the movement began, nor before the armature
+// came into view.
+float Armature::shownTime(float stepFraction) const {
+  const float now = _time.now();
+  if (!(stepFraction < 1) || !_movement || isNewInLastStep()) return now;
+  const float before = _time.before();
+  const float fraction = std::max(stepFraction, 0.0f);
+  if (now >= before) return std::lerp(before, now, fraction);
+  const float time = std::lerp(before, now + _movement->duration, fraction);
+  return time < _movement->duration ? time : time - _movement->duration;
 }
 
 struct Armature::Posed {
@@ -170,7 +171,7 @@ struct Armature::Posed {
 const std::vector<Armature::Posed>& Armature::pose(const Brush& brush) const {
   static std::vector<Posed> posed;
   posed.clear();
-  const float time = shownTime();
+  const float time = shownTime(brush.stepFraction);
   for (const Bone& bone : _data->bones) {
     const BonePose pose = poseOf(posed.size(), time);
     const Brush parent = bone.parent == Bone::NO_PARENT ? brush : posed[bone.parent].brush;

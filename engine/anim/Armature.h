@@ -59,7 +59,7 @@ class Armature : public Node {
 
   float getSpeed() const { return _speed; }
   void setSpeed(float factor) { _speed = std::max(factor, 0.0f); }
-  int currentFrame() const { return static_cast<int>(_time * FRAMES_PER_SECOND); }
+  int currentFrame() const { return static_cast<int>(_time.now() * FRAMES_PER_SECOND); }
 
   void setListener(Listener listener) { _listener = std::move(listener); }
 
@@ -86,7 +86,7 @@ class Armature : public Node {
 
   void tell(Event event);
   BonePose poseOf(size_t bone, float time) const;
-  float shownTime() const;
+  float shownTime(float stepFraction) const;
   const std::vector<Posed>& pose(const Brush& brush) const;
 
   std::shared_ptr<const ArmatureData> _data;
@@ -94,10 +94,7 @@ class Armature : public Node {
   std::vector<BonePose> _blendFrom;
   Listener _listener;
   float _blend = 0;
-  float _time = 0;
-  float _lastAdvance = 0;        // of the time, in the last step that moved the armature
-  std::uint32_t _lastStep = 0;   // that moved it
-  std::uint32_t _startStep = 0;  // in which the movement began
+  Stepped<float> _time;  // of the movement
   float _speed = 1;
   bool _loops = false;
   bool _isPlaying = false;

@@ -56,7 +56,7 @@ void ParticleSystem::animate(float dt) {
   if (!std::exchange(_hasStarted, true)) start();
   advance(dt);
   _lastDt = dt;
-  _lastStep = stepNumber();
+  _advanced.set();
   if (_removesWhenDone && !_isEmitting && _particles.empty()) removeFromParent();
 }
 
@@ -121,7 +121,7 @@ Affine ParticleSystem::fromBirthSpaceAt(float stepFraction) const {
 
 // How many seconds of the last step a picture at this fraction has still to show.
 float ParticleSystem::lagAt(float stepFraction) const {
-  const bool hasMoved = _lastStep + 1 == stepNumber() && !isNewInLastStep();
+  const bool hasMoved = _advanced.isInLastStep() && !isNewInLastStep();
   return hasMoved ? (1 - stepFraction) * _lastDt : 0;
 }
 
@@ -146,7 +146,7 @@ Brush ParticleSystem::brushFor(const Particle& particle, Vec2 origin, float lag)
 
 void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
   if (_particles.empty()) return;
-  const float fraction = drawnStepFraction();
+  const float fraction = brush.stepFraction;
   const Affine birthToEmitter = toWorldAt(fraction).inverse() * fromBirthSpaceAt(fraction);
   const float lag = lagAt(fraction);
   for (const Particle& particle : _particles) {

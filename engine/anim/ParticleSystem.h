@@ -76,7 +76,7 @@ class ParticleSystem : public Node {
   float _time = 0;
   float _owed = 0;  // the fraction of a particle that the rate has earned so far
   float _lastDt = 0;
-  std::uint32_t _lastStep = 0;  // in which the particles last moved
+  StepMark _advanced;  // the particles
   bool _hasStarted = false;
   bool _isEmitting = true;
   bool _removesWhenDone = false;

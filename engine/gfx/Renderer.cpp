@@ -296,6 +296,7 @@ void Renderer::fillConvex(std::span<const Vec2> points, const Brush& brush) {
 void Renderer::drawQuad(Texture& texture, const Quad& quad, Blend blend) {
   Quad tinted = quad;
   for (Corner& corner : tinted) corner.color = premultiplied(corner.color, blend);
+  if (_watcher) _watcher(tinted);
   _list.add(texture, tinted, blend == Blend::Additive ? Blend::Normal : blend, visibleRect());
 }
 

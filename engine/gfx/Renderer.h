@@ -20,6 +20,18 @@ struct Brush {
   Affine transform;  // from its own points to the screen's
   Color tint;
   Blend blend = Blend::Normal;
+
+  // The moment of the picture, from the step before the last (0) to the last (1). Below 1, the
+  // space also has its screen places before the last step and now, which its contents are drawn
+  // between.
+  float stepFraction = 1;
+  Affine before;
+  Affine after;
+
+  // The same moment, in a space placed within this one.
+  Brush within(const Affine& inner) const {
+    return {transform * inner, tint, blend, stepFraction, before * inner, after * inner};
+  }
 };
 
 // Draws quads with OpenGL ES 2, gathered in a `DrawList`: nothing is drawn before a flush. At most
@@ -68,6 +80,10 @@ class Renderer {
   void fillRect(const Rect& rect, const Brush& brush);
   void fillConvex(std::span<const Vec2> points, const Brush& brush);
   void drawQuad(Texture& texture, const Quad& quad, Blend blend);
+
+  // Shows `seen` each quad as the draw list takes it, until it is given another or none: how a
+  // measure reads where things were drawn.
+  void watchQuads(std::function<void(const Quad&)> seen) { _watcher = std::move(seen); }
 
   // Clips to a rectangle of the screen until the matching `popClip`.
   void pushClip(const Rect& rect);
@@ -125,6 +141,7 @@ class Renderer {
   int _stencilLevel = 0;
 
   DrawList _list;
+  std::function<void(const Quad&)> _watcher;
   Statistics _statistics;
 
   struct Frozen {

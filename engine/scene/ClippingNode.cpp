@@ -14,8 +14,11 @@ std::optional<Rect> ClippingNode::clippingRect() const {
 void ClippingNode::drawWithChildren(Renderer& renderer, const Brush& brush) {
   const auto drawContent = [&] { Node::drawWithChildren(renderer, brush); };
   if (isPlainRectangle(brush.transform)) return drawContent();
-  renderer.drawMasked([&] { _stencil->visit(renderer, {brush.transform}); }, drawContent,
-                      _isInverted);
+  const Brush stencil = {.transform = brush.transform,
+                         .stepFraction = brush.stepFraction,
+                         .before = brush.before,
+                         .after = brush.after};
+  renderer.drawMasked([&] { _stencil->visit(renderer, stencil); }, drawContent, _isInverted);
 }
 
 // Then the clipping rectangle does all the work, which is much cheaper than a mask.

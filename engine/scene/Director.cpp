@@ -119,7 +119,7 @@ void Director::step(float dt) {
   }
   if (_isAnimating) advance(dt);
   drainPool();
-  ++Node::currentStep;
+  ++Steps::count;
 }
 
 void Director::advance(float dt) {
@@ -143,15 +143,15 @@ void Director::collectTicking(Node& node) {
 }
 
 void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight, float stepFraction) {
-  Node::pictureFraction = std::isnan(stepFraction) ? 1 : std::clamp(stepFraction, 0.0f, 1.0f);
+  const Brush moment{.stepFraction =
+                         std::isnan(stepFraction) ? 1 : std::clamp(stepFraction, 0.0f, 1.0f)};
   renderer.beginFrame(_designResolution,
                       Letterbox(_designResolution, pixelWidth, pixelHeight).picture());
-  if (_running) _running->visit(renderer, {});
+  if (_running) _running->visit(renderer, moment);
   if (_fade) drawFade(renderer);
-  if (_dialog) _dialog->visit(renderer, {});
+  if (_dialog) _dialog->visit(renderer, moment);
   if (_showsStats) drawStats(renderer);
   renderer.endFrame();
-  Node::pictureFraction = 1;
 }
 
 void Director::drawFade(Renderer& renderer) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -12,29 +13,81 @@ namespace {
 
 int liveNodes = 0;
 
-// What moves farther in one step has jumped, and is drawn where it is now. The fastest motion that
-// is drawn, a near row of the backdrop in the fastest sprint (6000 px/s), covers 100 px a step; the
-// shortest jump, a backdrop row that wraps round, is 1600 px.
-constexpr float FARTHEST_STEP = 200;
+// Turns are drawn the short way round, and one of more than this in a step is a jump.
+constexpr float WIDEST_TURN = toRadians(90);
 
-// Turns are interpolated the short way round, and one of more than this has jumped: the fastest
-// spin (720 degrees a second) turns 12 degrees a step.
-constexpr float WIDEST_TURN = 90;
-
-// A scale that changes by more than this share of itself in one step, or changes sign, has jumped:
-// a mirrored node would be drawn squeezed flat on its way.
+// So is a scale that changes by more than this share of itself, or changes sign: a mirrored node
+// would be drawn squeezed flat on its way.
 constexpr float GREATEST_GROWTH = 0.5f;
-
-bool hasJumped(Vec2 before, Vec2 after) {
-  return before.distanceTo(after) > FARTHEST_STEP;
-}
-
-float turnBetween(float before, float after) {
-  return std::remainder(after - before, 360.0f);
-}
 
 bool hasRegrown(float before, float after) {
   return std::abs(after - before) > GREATEST_GROWTH * std::max(std::abs(before), std::abs(after));
+}
+
+// The linear part of a transform: a turn, counterclockwise in radians, of a scale and a shear.
+struct Shape {
+  float turn;
+  float width;
+  float shear;
+  float height;
+
+  explicit Shape(const Affine& map)
+      : turn(std::atan2(map.b, map.a)), width(std::hypot(map.a, map.b)) {
+    const float cosine = std::cos(turn);
+    const float sine = std::sin(turn);
+    shear = cosine * map.c + sine * map.d;
+    height = cosine * map.d - sine * map.c;
+  }
+
+  Shape(float turn, float width, float shear, float height)
+      : turn(turn), width(width), shear(shear), height(height) {}
+
+  // With its translation yet to come.
+  Affine map() const {
+    const float cosine = std::cos(turn);
+    const float sine = std::sin(turn);
+    return {width * cosine,
+            width * sine,
+            shear * cosine - height * sine,
+            shear * sine + height * cosine,
+            0,
+            0};
+  }
+};
+
+bool hasSameShape(const Affine& one, const Affine& other) {
+  return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, float t) {
+  return from + (to - from) * t;
+}
+
+// On the straight way from one screen place to the other, with the pivot's point moving evenly,
+// unless that way is a jump.
+Affine drawnBetween(const Affine& before, const Affine& after, Vec2 pivot, float t) {
+  if (before == after) return after;
+  const Vec2 from = before(pivot);
+  const Vec2 to = after(pivot);
+  if (from.distanceTo(to) > Node::FARTHEST_STEP) return after;
+  if (hasSameShape(before, after)) {
+    const Vec2 offset = lerp({before.tx, before.ty}, {after.tx, after.ty}, t);
+    return {after.a, after.b, after.c, after.d, offset.x, offset.y};
+  }
+  const Shape was(before);
+  const Shape is(after);
+  const float turn = std::remainder(is.turn - was.turn, 2 * std::numbers::pi_v<float>);
+  if (std::abs(turn) > WIDEST_TURN || hasRegrown(was.width, is.width) ||
+      hasRegrown(was.height, is.height)) {
+    return after;
+  }
+  Affine drawn = Shape(is.turn - turn * (1 - t), std::lerp(was.width, is.width, t),
+                       std::lerp(was.shear, is.shear, t), std::lerp(was.height, is.height, t))
+                     .map();
+  const Vec2 offset = lerp(from, to, t) - drawn(pivot);
+  drawn.tx = offset.x;
+  drawn.ty = offset.y;
+  return drawn;
 }
 
 class Timer : public Action {
@@ -101,8 +154,11 @@ bool Node::isVisibleInTree() const {
 }
 
 Affine Node::toParent() const {
-  const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
-  return Affine::placement(_place.position, _place.rotation, _place.scale, pivot);
+  return placement(_place.now());
+}
+
+Affine Node::placement(const Place& place) const {
+  return Affine::placement(place.position, place.rotation, place.scale, pivot());
 }
 
 Affine Node::toWorld() const {
@@ -110,42 +166,45 @@ Affine Node::toWorld() const {
 }
 
 Affine Node::toWorldAt(float stepFraction) const {
-  return cameIntoViewInLastStep() ? toWorld() : toWorldBetweenSteps(stepFraction);
+  return placedInWorld(stepFraction).transform;
 }
 
-Affine Node::toWorldBetweenSteps(float stepFraction) const {
-  const Affine own = toParentAt(stepFraction);
-  return _parent ? _parent->toWorldBetweenSteps(stepFraction) * own : own;
+Brush Node::placedInWorld(float stepFraction) const {
+  return placedIn(_parent ? _parent->placedInWorld(stepFraction)
+                          : Brush{.stepFraction = stepFraction});
 }
 
-// A layer that is shown again brings what it holds into view with it, as it stands now.
-bool Node::cameIntoViewInLastStep() const {
-  for (const Node* node = this; node; node = node->_parent) {
-    if (node->isNewInLastStep()) return true;
+// Its transform, and for a picture between steps its screen places before the last step and now;
+// its tint is left to the caller. At 1, and where a broken clock gave no fraction, it is the same
+// sum as ever, so that such pictures stay exactly as they were.
+Brush Node::placedIn(const Brush& parent) const {
+  const Affine now = toParent();
+  if (!(parent.stepFraction < 1)) return {.transform = parent.transform * now};
+  const Affine after = parent.after * now;
+  if (_shown.isInLastStep()) return {.transform = after, .after = after};
+  const Affine before = parent.before * toParentBefore(now);
+  return {.transform = drawnBetween(before, after, pivot(), std::max(parent.stepFraction, 0.0f)),
+          .stepFraction = parent.stepFraction,
+          .before = before,
+          .after = after};
+}
+
+// A node that came on stage in the last step stood with its parent, unless it arrived along with
+// another.
+Affine Node::toParentBefore(const Affine& toParentNow) const {
+  const bool hasStoodWithParent = _entered.isInLastStep() && !_arrived.isInLastStep();
+  if (hasStoodWithParent || !_place.changedInLastStep() || _place.before() == _place.now()) {
+    return toParentNow;
   }
-  return false;
+  return placement(_place.before());
 }
 
-Affine Node::toParentAt(float stepFraction) const {
-  if (!(stepFraction < 1)) return toParent();  // and where a broken clock gave no fraction
-  const Place place = placeAt(stepFraction);
-  const Vec2 pivot{_anchor.x * _size.width, _anchor.y * _size.height};
-  return Affine::placement(place.position, place.rotation, place.scale, pivot);
-}
-
-// Between the place before the last step and the place now, unless the node has not moved in the
-// last step, or jumped, or came into view or onto the stage.
-Node::Place Node::placeAt(float stepFraction) const {
-  if (_movedInStep + 1 != currentStep || isNewInLastStep()) return _place;
-  const float turn = turnBetween(_before.rotation, _place.rotation);
-  if (hasJumped(_before.position, _place.position) || std::abs(turn) > WIDEST_TURN ||
-      hasRegrown(_before.scale.x, _place.scale.x) || hasRegrown(_before.scale.y, _place.scale.y)) {
-    return _place;
-  }
-  const float t = std::max(stepFraction, 0.0f);
-  return {.position = _before.position + (_place.position - _before.position) * t,
-          .scale = _before.scale + (_place.scale - _before.scale) * t,
-          .rotation = _place.rotation - turn * (1 - t)};
+void Node::arriveAlongWith(const Node& leaving) {
+  const Vec2 shift = leaving._place.beforeThisStep().position - leaving.getPosition();
+  Place before = _place.now();
+  before.position += shift;
+  _place.setBeforeThisStep(before);
+  _arrived.set();
 }
 
 bool Node::hitTest(Vec2 screenPoint) const {
@@ -253,7 +312,7 @@ void Node::forEachChildSafely(Call call) {
 void Node::onEnter() {
   _isRunning = true;
   _isPaused = false;
-  snap();
+  _entered.set();
   forEachChildSafely([this](Node& child) {
     if (_isRunning && !child._isRunning) child.onEnter();
   });
@@ -316,17 +375,10 @@ void Node::stepAll(std::vector<Handle<Action>>& actions, float dt) {
 
 void Node::visit(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
-  if (pictureFraction < 1 && isNewInLastStep()) return visitWhereItIs(renderer, parent);
-  const Brush brush{parent.transform * toParentAt(pictureFraction), _tint * parent.tint};
+  Brush brush = placedIn(parent);
+  brush.tint = _tint * parent.tint;
   if (_cascades && brush.tint.a == 0) return;
   drawWithChildren(renderer, brush);
-}
-
-// With all that it holds, which came into view with it.
-void Node::visitWhereItIs(Renderer& renderer, const Brush& parent) {
-  const float fraction = std::exchange(pictureFraction, 1.0f);
-  visit(renderer, parent);
-  pictureFraction = fraction;
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Brush& brush) {
@@ -334,7 +386,9 @@ void Node::drawWithChildren(Renderer& renderer, const Brush& brush) {
   const std::optional<Rect> clip = clippingRect();
   if (clip) renderer.pushClip(brush.transform.bounds(*clip));
 
-  const Brush passedOn{brush.transform, _cascades ? brush.tint : WHITE};
+  Brush passedOn = brush;
+  passedOn.tint = _cascades ? brush.tint : WHITE;
+  passedOn.blend = Blend::Normal;
   const auto above = std::ranges::lower_bound(_children, 0, {}, &Node::getLocalZOrder);
   visitChildren({_children.begin(), above}, renderer, passedOn);
   draw(renderer, brush);
@@ -357,8 +411,9 @@ void Node::visitLiftedChildren(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
   for (Node* child : _children) {
     if (!child->_isLifted) continue;
-    child->visit(renderer, {parent.transform * toParentAt(pictureFraction),
-                            _cascades ? _tint * parent.tint : WHITE});
+    Brush passedOn = placedIn(parent);
+    passedOn.tint = _cascades ? _tint * parent.tint : WHITE;
+    child->visit(renderer, passedOn);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Stepped.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -28,11 +29,16 @@ struct Brush;
 // A node is running while its scene is on stage. Only then, and unless it is paused, does it get
 // frames and input. It may remove itself, or anything else, from inside any of its callbacks.
 //
-// A picture may lie between two steps. A node is then drawn between its place after the step
-// before the last and its place now, unless it jumped in the last step: see `toWorldAt`.
+// A picture may lie between two steps. A node is then drawn between its screen places before the
+// last step and now, unless that was a jump: see `toWorldAt`.
 class Node : public Ref {
  public:
   static constexpr int NO_TAG = -1;
+
+  // A node whose screen place moves farther than this in one step has jumped, and is drawn where it
+  // is now rather than on its way there.
+  static constexpr float FARTHEST_STEP = 200;  // points
+
   using KeyListener = std::function<void(std::string_view key, bool isPressed)>;
 
   static Node* create() { return make<Node>(); }
@@ -44,19 +50,19 @@ class Node : public Ref {
 
   // --- Place and look ---
 
-  Vec2 getPosition() const { return _place.position; }
-  float getPositionX() const { return _place.position.x; }
-  float getPositionY() const { return _place.position.y; }
+  Vec2 getPosition() const { return _place.now().position; }
+  float getPositionX() const { return _place.now().position.x; }
+  float getPositionY() const { return _place.now().position.y; }
   void setPosition(Vec2 position) { willMove().position = position; }
   void setPosition(float x, float y) { willMove().position = {x, y}; }
   void setPositionX(float x) { willMove().position.x = x; }
   void setPositionY(float y) { willMove().position.y = y; }
 
-  float getRotation() const { return _place.rotation; }
+  float getRotation() const { return _place.now().rotation; }
   void setRotation(float clockwiseDegrees) { willMove().rotation = clockwiseDegrees; }
 
-  float getScale() const { return _place.scale.x; }
-  Vec2 getScaleXY() const { return _place.scale; }
+  float getScale() const { return _place.now().scale.x; }
+  Vec2 getScaleXY() const { return _place.now().scale; }
   void setScale(float scale) { willMove().scale = {scale, scale}; }
   void setScale(float x, float y) { willMove().scale = {x, y}; }
 
@@ -67,7 +73,7 @@ class Node : public Ref {
 
   bool isVisible() const { return _isVisible; }
   void setVisible(bool visible) {
-    if (visible && !_isVisible) snap();
+    if (visible && !_isVisible) _shown.set();
     _isVisible = visible;
   }
   bool isVisibleInTree() const;  // and so are all its ancestors
@@ -84,9 +90,15 @@ class Node : public Ref {
   Affine toWorld() const;
 
   // Where `visit` draws the node in a picture that lies `stepFraction` of the way from the step
-  // before the last (0) to the last (1), where nothing that jumped slides. At 1, past it, or at NaN
-  // it is `toWorld`.
+  // before the last (0) to the last (1): on the straight way between its screen places before the
+  // last step and now, or now where that way is a jump. A node that came on stage in the last step
+  // stood with its parent, and one shown again in it, with all it holds, stands where it is. At 1,
+  // past it, or at NaN it is `toWorld`.
   Affine toWorldAt(float stepFraction) const;
+
+  // For a node that comes on stage in this step in the place of `leaving`: it is drawn between
+  // this step and the last as if it had moved along with that node, rather than with its parent.
+  void arriveAlongWith(const Node& leaving);
   Vec2 convertToWorldSpace(Vec2 point) const { return toWorld()(point); }
   Vec2 convertToNodeSpace(Vec2 screenPoint) const { return toWorld().inverse()(screenPoint); }
   Rect getBoundingBox() const { return toParent().bounds({{}, _size}); }
@@ -219,14 +231,8 @@ class Node : public Ref {
   void setAnimated(bool animated) { _isAnimated = animated; }
   virtual void animate(float /*dt*/) {}
 
-  // The step being taken, or between steps the next one. Steps are counted from 1.
-  static std::uint32_t stepNumber() { return currentStep; }
-
-  // How far the picture being drawn lies between the last two steps: 1 outside a director's draw.
-  static float drawnStepFraction() { return pictureFraction; }
-
-  // Whether the node came on stage or into view in the last step, and so is drawn as it is now.
-  bool isNewInLastStep() const { return _snappedInStep + 1 == currentStep; }
+  // Whether the node came on stage or into view in the last step, so that its look shows as now.
+  bool isNewInLastStep() const { return _entered.isInLastStep() || _shown.isInLastStep(); }
 
  private:
   friend class Director;
@@ -237,24 +243,17 @@ class Node : public Ref {
     Vec2 position;
     Vec2 scale{1, 1};
     float rotation = 0;
+
+    bool operator==(const Place&) const = default;
   };
 
-  // Keeps the place before the first change in each step.
-  Place& willMove() {
-    if (_movedInStep != currentStep) {
-      _movedInStep = currentStep;
-      _before = _place;
-    }
-    return _place;
-  }
+  Place& willMove() { return _place.change(); }
 
-  // Draws the node where it is, until the next step.
-  void snap() { _snappedInStep = currentStep; }
-
-  Affine toParentAt(float stepFraction) const;
-  Affine toWorldBetweenSteps(float stepFraction) const;
-  bool cameIntoViewInLastStep() const;
-  Place placeAt(float stepFraction) const;
+  Vec2 pivot() const { return {_anchor.x * _size.width, _anchor.y * _size.height}; }
+  Affine placement(const Place& place) const;
+  Affine toParentBefore(const Affine& toParentNow) const;
+  Brush placedIn(const Brush& parent) const;
+  Brush placedInWorld(float stepFraction) const;
 
   void insertChild(Handle<Node> child);
   template <class Call>
@@ -265,16 +264,11 @@ class Node : public Ref {
   static void visitChildren(std::span<const Handle<Node>> children, Renderer& renderer,
                             const Brush& brush);
   void visitLiftedChildren(Renderer& renderer, const Brush& parent);
-  void visitWhereItIs(Renderer& renderer, const Brush& parent);
 
-  // Counts the director's steps from 1. Before the first step, every node is drawn where it is.
-  static inline std::uint32_t currentStep = 1;
-  static inline float pictureFraction = 1;  // of the picture being drawn
-
-  Place _place;
-  Place _before;  // after the step before `_movedInStep`
-  std::uint32_t _movedInStep = 0;
-  std::uint32_t _snappedInStep = 0;
+  Stepped<Place> _place;
+  StepMark _entered;  // the stage
+  StepMark _arrived;  // along with another node
+  StepMark _shown;
   Vec2 _anchor;
   Size _size;
   Color _tint;

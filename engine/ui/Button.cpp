@@ -32,8 +32,7 @@ void Button::drawWithChildren(Renderer& renderer, const Brush& brush) {
   if (isPressed() && !_pressedImage) {
     const Vec2 centre = getContentSize().centre();
     const Vec2 scale{PRESSED_SCALE, PRESSED_SCALE};
-    shown.transform =
-        brush.transform * Affine::placement(centre + PRESSED_OFFSET, 0, scale, centre);
+    shown = brush.within(Affine::placement(centre + PRESSED_OFFSET, 0, scale, centre));
     shown.tint = brush.tint * PRESSED_TINT;
   } else if (!isEnabled() && !_disabledImage) {
     shown.tint = brush.tint * DISABLED_TINT;

@@ -83,6 +83,16 @@ struct DrawingTest : StageTest {
     return canvas->renderer().statistics();
   }
 
+  // The x of the leftmost pixel of that colour, or -1.
+  int leftmost(Color color) const {
+    for (int x = 0; x < SIDE; ++x) {
+      for (int y = 0; y < SIDE; ++y) {
+        if (at(x, y) == color) return x;
+      }
+    }
+    return -1;
+  }
+
   Color at(int x, int y) const {
     const uint8_t* pixel = picture.pixel(x, SIDE - 1 - y);
     return {pixel[0], pixel[1], pixel[2]};
@@ -336,6 +346,25 @@ TEST_F(DrawingTest, BetweenStepsParticlesAreTakenBackAndFreeOnesStayWhereTheyAre
   EXPECT_EQ(at(57, 155), RED);
 }
 
+TEST_F(DrawingTest, BetweenStepsANewEmitterInAMovingLayerLaysItsParticlesWhereItIsDrawn) {
+  Node* layer = add(Node::create());
+  const auto moveAndStep = [layer] {
+    layer->setPositionX(layer->getPositionX() + 20);
+    Director::get().step(FRAME);
+  };
+  moveAndStep();
+  auto* emitter = add(ParticleSystem::create(folder.write(
+                          "still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })")),
+                      {60, 100}, layer);
+  emitter->setPositionType(ParticleSystem::PositionType::Relative);
+  moveAndStep();
+
+  draw(0.5f);
+  EXPECT_EQ(emitter->toWorldAt(0.5f).tx, 90);
+  EXPECT_EQ(at(85, 105), RED);  // the particle's quarters meet at 90, 100
+  EXPECT_EQ(at(95, 105), GREEN);
+}
+
 TEST_F(DrawingTest, BetweenStepsALayerShownAgainDrawsWhatItHoldsWhereItIs) {
   Node* layer = add(Node::create());
   Node* block = add(shape({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, RED), {50, 50}, layer);
@@ -360,12 +389,7 @@ TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALo
       {50, 100});
   const auto leftmostRed = [this](float stepFraction) {
     draw(stepFraction);
-    for (int x = 0; x < SIDE; ++x) {
-      for (int y = 0; y < SIDE; ++y) {
-        if (at(x, y) == RED) return x;
-      }
-    }
-    return -1;
+    return leftmost(RED);
   };
   stepFrames(1);
   EXPECT_EQ(leftmostRed(0.5f), leftmostRed(1));  // new on stage
@@ -373,6 +397,27 @@ TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALo
   EXPECT_NEAR(leftmostRed(0.5f), leftmostRed(1) - 12.5, 1);
   stepFrames(1);  // past the end, and a quarter step back round it
   EXPECT_NEAR(leftmostRed(0.25f), leftmostRed(1) + 41.25, 1);
+}
+
+// A movement of 1.5 steps, which does not loop, ends within the second.
+TEST_F(DrawingTest, BetweenStepsBonesNeverStepBackAtTheEndOfAMovement) {
+  add(Armature::load(folder.write("once.ExportJson", R"({
+        "bones": [ { "name": "block", "frame": "red.png" } ],
+        "movements": { "once": { "duration": 0.025, "loop": false, "tracks": {
+          "block": [ { "t": 0, "move": [0, 0] }, { "t": 1, "move": [60, 0] } ] } } } })"),
+                     "once"),
+      {50, 100});
+  stepFrames(1);
+  draw();
+  const int oneStepIn = leftmost(RED);
+  stepFrames(1);
+  draw();
+  const int atTheEnd = leftmost(RED);
+  for (const auto& [fraction, drawn] :
+       {std::pair{0.0f, oneStepIn}, {0.5f, (oneStepIn + atTheEnd) / 2}}) {
+    draw(fraction);
+    EXPECT_NEAR(leftmost(RED), drawn, 1) << fraction;
+  }
 }
 
 TEST_F(DrawingTest, TileLayersFlipTilesAndDrawOnlyThoseInView) {

@@ -188,6 +188,48 @@ TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
   }
 }
 
+// In the last step a layer moves, and the node in it moves or comes on stage. The node is drawn on
+// the way between its screen places, and where it is now when that way is a jump.
+TEST_F(InterpolationTest, WhereANodeIsDrawnIsDecidedOnTheScreen) {
+  struct Case {
+    std::string name;
+    float layerMove;
+    std::function<void(Node& layer)> lastStep;  // after the layer's move
+    float drawnWay;                             // on the screen, or 0 for a jump
+  };
+  const auto ownMove = [this](float x) {
+    return [this, x](Node&) { node->setPositionX(node->getPositionX() + x); };
+  };
+  const std::vector<Case> cases{
+      {"a child that jumps back in a layer that moves on", -90, ownMove(240), 150},
+      {"a row recycled in a list that scrolls", -99, ownMove(-500), 0},
+      {"a child and its layer that each move less than a jump, but more together", 150,
+       ownMove(150), 0},
+      {"a child that moves against its layer", 150, ownMove(-150), 0},
+      {"a new node in a moving layer", STRIDE,
+       [this](Node& layer) {
+         node = Node::create();
+         node->setPosition(START);
+         layer.addChild(node);
+       },
+       STRIDE},
+  };
+  for (const auto& [name, layerMove, lastStep, drawnWay] : cases) {
+    SCOPED_TRACE(name);
+    startOver();
+    Node* layer = moveUnderNewParent();
+    stepFrames(2);
+    layer->setPositionX(layer->getPositionX() + layerMove);
+    lastStep(*layer);
+    stepFrames(1);
+    const Vec2 now = node->convertToWorldSpace({});
+    for (float fraction : FRACTIONS) {
+      EXPECT_NEAR(drawnAt(fraction).x, now.x - drawnWay * (1 - fraction), 1e-3) << fraction;
+      EXPECT_EQ(drawnAt(fraction).y, now.y) << fraction;
+    }
+  }
+}
+
 TEST_F(InterpolationTest, AStandstillIsDrawnWhereItIsAndTheFirstStepAfterItFromThere) {
   node->runAction(act::moveBy(1, {60 * STRIDE, 0}));
   stepFrames(2);

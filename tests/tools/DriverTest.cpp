@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/gfx/Image.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/DrawNode.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sketch.h"
 #include "tests/support/TempFolder.h"
@@ -65,6 +69,8 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
       {"dance", "no such command"},
       {"drag over 5", "usage: drag WIDGET DX DY"},
       {"wait soon", "not a number"},
+      {"shot between.png 1.5", "the fraction of a step lies from 0 to 1"},
+      {"shot between.png -0.5", "the fraction of a step lies from 0 to 1"},
       {"until Playing 0.1", "the scene is still"},
       {"set gold int 1", "already loaded"},
       {"get silver", "no such key"},
@@ -80,6 +86,33 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
   for (const auto& [script, reason] : cases) EXPECT_THAT(failureOf(script), HasSubstr(reason));
   driver.run("expect get gold >= 10 \n expect get gold > 9 \n expect get gold < 11");
   driver.run("expect get diamond == 0 \n expect get isSE == false");  // missing from the store
+}
+
+TEST_F(DriverTest, AShotAtAFractionShowsTheSceneBetweenTheLastTwoSteps) {
+  constexpr engine::Color RED{255, 0, 0};
+  engine::DrawNode* block = engine::DrawNode::create();
+  block->drawPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, RED);
+  block->setPosition(100, 100);
+  block->runAction(engine::act::moveBy(1, {1200, 0}));  // 20 points a step
+  sketch.scene->addChild(block);
+  const TempFolder folder;
+  const auto leftmostRed = [&](const std::string& fraction) {
+    const std::string file = folder.path() / ("at" + fraction + ".png");
+    driver.run(fmt::format("shot {} {}", file, fraction));
+    const engine::Image shot = engine::Image::decode(engine::readAsset(file), file);
+    for (int x = 0; x < shot.width; ++x) {
+      for (int y = 0; y < shot.height; ++y) {
+        const uint8_t* pixel = shot.pixel(x, y);
+        if (engine::Color{pixel[0], pixel[1], pixel[2]} == RED) return x;
+      }
+    }
+    return -1;
+  };
+  driver.run("launch \n wait 0.1");
+  const int now = leftmostRed("1");
+  EXPECT_GT(now, 100);
+  EXPECT_EQ(leftmostRed("0.5"), now - 10);
+  EXPECT_EQ(leftmostRed("0"), now - 20);
 }
 
 TEST_F(DriverTest, IncludesAndRepeatsRunOnAClockThatMovesWithTheFrames) {

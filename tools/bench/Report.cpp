@@ -64,7 +64,13 @@ double latencyRefreshes(const Report& report) {
   return figures.most();
 }
 
-std::array<Figure, 9> figuresOf(const Report& report) {
+double drawnError(const Report& report) {
+  Samples errors;
+  for (const DrawnCase& drawn : report.drawn) errors.add(drawn.errorPoints);
+  return errors.most();
+}
+
+std::array<Figure, 10> figuresOf(const Report& report) {
   return {{{"frame_layers", worst(report, frameLayers, Among::AllRows), 6},
            {"logic_p99_layers", worst(report, logicLayers, Among::Runs), 0.5},
            {"switch_ratio", worst(report, switchRatio, Among::Runs), 2},
@@ -74,7 +80,8 @@ std::array<Figure, 9> figuresOf(const Report& report) {
            {"pacing_error_ms", overScreens(report, &ScreenPacing::errorMillis).most(), 1},
            {"pictures_per_refresh",
             overScreens(report, &ScreenPacing::picturesPerRefresh).quantile(0), 0.99, true},
-           {"latency_refreshes", latencyRefreshes(report), LATENCY_REFRESHES_BEFORE}}};
+           {"latency_refreshes", latencyRefreshes(report), LATENCY_REFRESHES_BEFORE},
+           {"drawn_error_points", drawnError(report), 1}}};
 }
 
 void printRow(const Row& row) {
@@ -105,6 +112,9 @@ void printTable(const Report& report) {
   for (const ScreenPacing& screen : report.pacing) {
     fmt::print("{:<22}{:>10.2f}{:>12.3f}{:>10.2f}\n", fmt::format("{} Hz", screen.hertz),
                screen.errorMillis, screen.picturesPerRefresh, screen.latencyRefreshes);
+  }
+  for (const DrawnCase& drawn : report.drawn) {
+    fmt::print("{:<22}{:>10.3f} points off the way\n", drawn.name, drawn.errorPoints);
   }
   fmt::print("\n");
   for (const Figure& figure : figuresOf(report)) {

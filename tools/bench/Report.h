@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bench/Drawn.h"
 #include "tools/bench/Pacing.h"
 #include "tools/bench/Samples.h"
 
@@ -55,6 +56,7 @@ struct Report {
   Minute early;
   Minute late;
   std::vector<ScreenPacing> pacing;
+  std::vector<DrawnCase> drawn;
 };
 
 // Every row, then the worst figure of each kind beside its target.

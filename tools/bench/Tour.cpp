@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/gamemenu.h"
 #include "data/LocalTime.h"
 #include "engine/audio/Audio.h"
+#include "tools/bench/Drawn.h"
 #include "tools/bench/Meter.h"
 #include "tools/drive/Stage.h"
 #include "tools/drive/pilot/Autopilot.h"
@@ -92,7 +96,8 @@ class Tour {
     for (const Screen& screen : SCREENS) visit(screen);
     playModes();
     playLongRun();
-    _report.gameMegabytes = peakMegabytes();
+    _report.gameMegabytes = peakMegabytes();  // before what measures the drawing is added
+    std::ranges::move(measureDrawnInRun(_driver), std::back_inserter(_report.drawn));
     return std::move(_report);
   }
 
@@ -111,6 +116,9 @@ class Tour {
     engine::Node* overlay =
         screen.isOverlay ? showOverlay(findScene(MENU_MAIN), screen.type) : nullptr;
     measureScreen(screen.name);
+    if (screen.type == MENU_ACHIEVEMENT) {
+      _report.drawn.push_back(measureRecycledRow(_driver, *overlay));
+    }
     if (overlay) overlay->removeFromParent();
   }
 

@@ -245,6 +245,12 @@ void await(Driver& driver, Words operands) {
   if (!driver.stepUntil(holds, DEFAULT_PATIENCE_SECONDS)) expect(driver, operands);
 }
 
+void shot(Driver& driver, Words operands) {
+  const double fraction = operands.size() > 1 ? numberOf(operands[1]) : 1;
+  if (!(fraction >= 0 && fraction <= 1)) throw Failure("the fraction of a step lies from 0 to 1");
+  driver.saveShot(operands[0], static_cast<float>(fraction));
+}
+
 void playUntil(Driver& driver, Words operands) {
   constexpr double PATIENCE_SECONDS = 300;
   const Comparison comparison(operands);
@@ -293,7 +299,7 @@ const Command COMMANDS[] = {
     {"wayout", "", [](Driver& driver, Words) { findWayOut(driver); }},
     {"autoplay", "SECONDS",
      [](Driver& driver, Words words) { autoplay(driver, numberOf(words[0])); }},
-    {"shot", "FILE", [](Driver& driver, Words words) { driver.saveShot(words[0]); }},
+    {"shot", "FILE [FRACTION]", shot},
     {"scene", "", [](Driver&, Words) { return sceneClass(); }},
     {"dump", "", [](Driver&, Words) { return describeStage(); }},
     {"get", "KEY", get},

@@ -134,16 +134,16 @@ Driver::Finger& Driver::heldFinger(const std::string& name) {
   return found->second;
 }
 
-void Driver::draw() {
+void Driver::draw(float stepFraction) {
   const engine::Size screen = Director::get().getDesignResolution();
   const int width = static_cast<int>(screen.width);
   const int height = static_cast<int>(screen.height);
   if (!_canvas) _canvas = engine::Canvas::openOffscreen(width, height);
-  Director::get().draw(_canvas->renderer(), width, height);
+  Director::get().draw(_canvas->renderer(), width, height, stepFraction);
 }
 
-void Driver::saveShot(const std::string& file) {
-  draw();
+void Driver::saveShot(const std::string& file, float stepFraction) {
+  draw(stepFraction);
   const engine::Image image = _canvas->renderer().readPixels();
   const bool isSaved = file.ends_with(".jpg") ? image.saveJpeg(file) : image.savePng(file);
   if (!isSaved) throw Failure("cannot write " + file);

@@ -73,8 +73,9 @@ class Driver {
   void liftAll();
   bool isHeld(const std::string& finger) const { return _fingers.contains(finger); }
 
-  void draw();
-  void saveShot(const std::string& file);
+  // The picture at that fraction of the way from the step before the last to the last.
+  void draw(float stepFraction = 1);
+  void saveShot(const std::string& file, float stepFraction = 1);
 
   // For the driver's own choices, which must not use up the game's random numbers.
   std::mt19937& random() { return _random; }

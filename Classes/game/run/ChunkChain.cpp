@@ -98,12 +98,13 @@ void ChunkChain::replaceCurrent(Chunk chunk) {
   for (MyMap* piece : piecesOf(_curMap)) {
     if (piece) piece->removeFromParent();
   }
-  _curMap = std::move(chunk);
+  const engine::Handle<MyMap> leaving = std::exchange(_curMap, std::move(chunk)).main;
 
-  const auto lay = [this](MyMap* piece, int zOrder, std::string_view name) {
+  const auto lay = [this, &leaving](MyMap* piece, int zOrder, std::string_view name) {
     if (!piece) return;
     piece->setPositionX(mapX());
     _scene.addChild(piece, zOrder, name);
+    piece->arriveAlongWith(*leaving);
   };
   lay(_curMap.main, z::CHUNK, "map");
   lay(_curMap.front, z::FRONT_PIECE, "map_fount");

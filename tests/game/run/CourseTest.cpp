@@ -75,6 +75,25 @@ TEST_F(CourseTest, TheSpeedRisesWithTheChunksAndCloudsCrossTheSeam) {
   EXPECT_TRUE(hero().onGround);
 }
 
+// A picture between the step that lays a chunk and the one before shows it on its way with the
+// course, from the place where the seam stood.
+TEST_F(CourseTest, AChunkEntersTheCourseMovingWithIt) {
+  startOn(CLASSIC, Names(3, writeChunk("short", {FLOOR}, 2000)));
+  float seamBefore = 0;
+  stepUntil([&] {
+    if (stage().course.chunksPassed() == 2) return true;
+    seamBefore = stage().course.nextMapX();
+    return false;
+  });
+  const MyMap& laid = stage().course.curMap();
+  const float stride = seamBefore - laid.getPositionX();
+  ASSERT_GT(stride, 0);
+  for (const float fraction : {0.0f, 0.5f}) {
+    EXPECT_NEAR(laid.toWorldAt(fraction).tx - laid.toWorld().tx, stride * (1 - fraction), 1e-3)
+        << fraction;
+  }
+}
+
 TEST_F(CourseTest, WithoutANextChunkTheRunEndsWithItsWinnings) {
   const std::string good = writeChunk("good", {FLOOR, {"bgold", 800, GROUND}}, 2000);
   const std::string garbled = writeChunk("garbled", {}, 0);

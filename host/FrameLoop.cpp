@@ -29,7 +29,7 @@ Clock::duration refreshOf(const Screen& screen) {
 // The first pictures are presented early, for the loop to find out whether the swap waits: one that
 // does cannot come back before its refresh. A few in a row that do tell it apart from a stall.
 constexpr int PROBES = 16;
-constexpr int UNWAITED_SWAPS_TO_PACE = 4;
+constexpr int UNWAITED_SWAPS_TO_TIME_BY_CLOCK = 4;
 
 // Room left before a refresh for the waking up late that every sleep and swap suffers.
 Clock::duration marginOf(Clock::duration refresh) {
@@ -85,8 +85,7 @@ void FrameLoop::showPicture(Game& game) {
   const Clock::time_point shown = nextShowing(_screen.now());
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
-  const Clock::time_point start =
-      shown - _costs.mostOfPeers(stallSlack(_refresh)) - marginOf(_refresh);
+  const Clock::time_point start = shown - cost() - marginOf(_refresh);
   if (!isProbe && _screen.now() < start) _screen.sleepUntil(start);
   const Clock::time_point began = _screen.now();
   const int steps = _pacer.takeStepsFor(shown);
@@ -105,11 +104,16 @@ void FrameLoop::showPicture(Game& game) {
 }
 
 // The next refresh of the share, unless the picture can no longer be ready for it: after a stall,
-// in the background, or as the share grows. Then the first refresh that it can still make.
+// in the background, or as the share grows. Then the first refresh that it can still make. Where
+// the swap does not wait, a picture that is late by less than half a refresh, while pictures as a
+// rule fit, shows as it is ready, drawn for that moment: a little late is a smaller jump than a
+// refresh missed.
 Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
   const Clock::time_point shown = _lastShown + _share * _refresh;
-  const Clock::time_point ready = now + _costs.mostOfPeers(stallSlack(_refresh));
+  const Clock::time_point ready = now + (_timing == Timing::ByClock ? _costs.median() : cost());
   if (shown >= ready) return shown;
+  const bool usuallyFits = _costs.median() + marginOf(_refresh) <= _share * _refresh;
+  if (_timing == Timing::ByClock && usuallyFits && ready - shown < _refresh / 2) return ready;
   return shown + (ready - shown + _refresh - 1ns) / _refresh * _refresh;
 }
 
@@ -132,7 +136,7 @@ void FrameLoop::presentByClock(Clock::time_point shown, Clock::duration drawing)
   _screen.present();
   _swapTimes.keep(_screen.now() - made);
   keepCost(drawing + (_screen.now() - made));
-  _lastShown = shown;
+  _lastShown += (shown - _lastShown) / _refresh * _refresh;  // the refresh, though it came late
 }
 
 void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown) {
@@ -141,7 +145,7 @@ void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point 
   if (made > shown - 2 * margin) return;  // too late to tell
   const bool hasWaited = _lastShown >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
-  if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_PACE) _timing = Timing::ByClock;
+  if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_TIME_BY_CLOCK) _timing = Timing::ByClock;
 }
 
 // The window may have moved to a display of another rate.
@@ -150,12 +154,16 @@ void FrameLoop::followRefresh() {
   if (refresh == _refresh) return;
   _refresh = refresh;
   _share = 1;
-  _share = shareFor(_costs.mostOfPeers(stallSlack(_refresh)));
+  _share = shareFor(cost());
 }
 
-void FrameLoop::keepCost(Clock::duration cost) {
-  _costs.keep(cost);
-  _share = shareFor(_costs.mostOfPeers(stallSlack(_refresh)));
+void FrameLoop::keepCost(Clock::duration picture) {
+  _costs.keep(picture);
+  _share = shareFor(cost());
+}
+
+Clock::duration FrameLoop::cost() const {
+  return _costs.mostOfPeers(stallSlack(_refresh));
 }
 
 // The fewest refreshes that a picture fits in, but never fewer pictures than steps.

@@ -72,7 +72,8 @@ class FrameLoop {
   void presentByClock(Clock::time_point shown, Clock::duration drawing);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
   void followRefresh();
-  void keepCost(Clock::duration cost);
+  void keepCost(Clock::duration picture);
+  Clock::duration cost() const;  // of the pictures to come
   int shareFor(Clock::duration cost) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction);
 

@@ -152,8 +152,8 @@ const Case CASES[]{
      {.hertz = 60, .swap = Swap::Free, .copyCost = 1ms, .slowSwaps = 0.05, .slowSwapCost = 12ms},
      60,
      1,
-     0.8,
-     0.8},
+     0.93,   // but the late ones
+     0.88},  // and the intervals on either side of them
     {"60 Hz, no vsync, drawn slower than a refresh",
      {.hertz = 60, .swap = Swap::Free, .drawCost = 20ms},
      30,
@@ -197,6 +197,7 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
 // A picture far longer than the others is a stall, and tells nothing of those to come.
 TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    SCOPED_TRACE(swap == Swap::Waits ? "waits" : "free");
     SimulatedScreen screen({.hertz = 144, .swap = swap});
     CountingGame game(screen);
     game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace host {
 namespace {
 
@@ -27,7 +29,7 @@ Clock::duration refreshOf(const Screen& screen) {
 // The first pictures are presented early, for the loop to find out whether the swap waits: one that
 // does cannot come back before its refresh. A few in a row that do tell it apart from a stall.
 constexpr int PROBES = 16;
-constexpr int UNWAITED_SWAPS_TO_PACE = 4;
+constexpr int UNWAITED_SWAPS_TO_TIME_BY_CLOCK = 4;
 
 // Room left before a refresh for the waking up late that every sleep and swap suffers.
 Clock::duration marginOf(Clock::duration refresh) {
@@ -39,6 +41,25 @@ Clock::duration earliestPresentBefore(Clock::duration refresh) {
   return refresh * 3 / 4;
 }
 
+// A picture that takes longer than twice the median, and a quarter of a refresh more, is a stall:
+// a scene that loads, or a swap held up by another program. It tells nothing of those to come.
+constexpr int STALL_RATIO = 2;
+Clock::duration stallSlack(Clock::duration refresh) {
+  return refresh / 4;
+}
+
+// A share falls only with this much room to spare, or a cost near a refresh would flip it to and
+// fro.
+Clock::duration shareHysteresis(Clock::duration refresh) {
+  return refresh / 4;
+}
+
+constexpr engine::Logger pictureLog{"pictures"};
+
+double millis(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
@@ -46,9 +67,11 @@ FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
       _stepInterval(stepInterval),
       _refresh(refreshOf(screen)),
       _pacer(stepInterval, screen.now()),
-      _isPaced(!screen.swapWaits()),
+      _timing(screen.swapWaits() ? Timing::BySwap : Timing::ByClock),
       _lastShown(screen.now()),
-      _probesLeft(PROBES) {}
+      _probesLeft(PROBES),
+      _logsPictures(screen.logsPictures()),
+      _start(screen.now()) {}
 
 void FrameLoop::run(Game& game) {
   while (!game.isOver()) {
@@ -60,45 +83,41 @@ void FrameLoop::run(Game& game) {
 void FrameLoop::showPicture(Game& game) {
   followRefresh();
   const Clock::time_point shown = nextShowing(_screen.now());
-  const bool isProbe = !_isPaced && _probesLeft > 0;
+  const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - marginOf(_refresh);
   if (!isProbe && _screen.now() < start) _screen.sleepUntil(start);
   const Clock::time_point began = _screen.now();
-  for (int steps = _pacer.takeStepsFor(shown); steps > 0 && !game.isOver(); --steps) game.step();
+  const int steps = _pacer.takeStepsFor(shown);
+  for (int left = steps; left > 0 && !game.isOver(); --left) game.step();
   if (game.isOver()) return;
-  game.draw(_pacer.stepFraction(shown));
+  _stepsTaken += steps;
+  const float stepFraction = _pacer.stepFraction(shown);
+  game.draw(stepFraction);
   const Clock::duration drawing = _screen.now() - began;
-  if (_isPaced) {
-    presentPaced(shown, drawing);
+  if (_timing == Timing::ByClock) {
+    presentByClock(shown, drawing);
   } else {
-    presentOnWaitingSwap(shown, drawing, isProbe);
+    presentBySwap(shown, drawing, isProbe);
   }
+  if (_logsPictures) logPicture(shown, steps, stepFraction);
 }
 
 // The next refresh of the share, unless the picture can no longer be ready for it: after a stall,
-// in the background, or as the share grows. Then the first refresh that it can still make, or,
-// where the swap does not wait for one, the moment that it is ready.
-Clock::time_point FrameLoop::nextShowing(Clock::time_point now) {
+// in the background, or as the share grows. Then the first refresh that it can still make. Where
+// the swap does not wait, a picture that is late by less than half a refresh, while pictures as a
+// rule fit, shows as it is ready, drawn for that moment: a little late is a smaller jump than a
+// refresh missed.
+Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
   const Clock::time_point shown = _lastShown + _share * _refresh;
-  const Clock::time_point ready = now + cost();
+  const Clock::time_point ready = now + (_timing == Timing::ByClock ? _costs.median() : cost());
   if (shown >= ready) return shown;
-  if (_isPaced) return ready;
+  const bool usuallyFits = _costs.median() + marginOf(_refresh) <= _share * _refresh;
+  if (_timing == Timing::ByClock && usuallyFits && ready - shown < _refresh / 2) return ready;
   return shown + (ready - shown + _refresh - 1ns) / _refresh * _refresh;
 }
 
-// The picture shows as the swap is done.
-void FrameLoop::presentPaced(Clock::time_point shown, Clock::duration drawing) {
-  if (_screen.now() < shown - _swapTime) _screen.sleepUntil(shown - _swapTime);
-  const Clock::time_point made = _screen.now();
-  _screen.present();
-  _swapTime = _screen.now() - made;
-  keepCost(drawing + _swapTime);
-  _lastShown = shown;
-}
-
-void FrameLoop::presentOnWaitingSwap(Clock::time_point shown, Clock::duration drawing,
-                                     bool isProbe) {
+void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
   keepCost(drawing);
   const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
@@ -108,13 +127,25 @@ void FrameLoop::presentOnWaitingSwap(Clock::time_point shown, Clock::duration dr
   if (isProbe) learnWhetherSwapWaits(made, shown);
 }
 
+// The picture shows as the swap is done. The rhythm is the loop's own, so a swap that is late once
+// leaves it as it was.
+void FrameLoop::presentByClock(Clock::time_point shown, Clock::duration drawing) {
+  const Clock::duration swapTime = _swapTimes.median();
+  if (_screen.now() < shown - swapTime) _screen.sleepUntil(shown - swapTime);
+  const Clock::time_point made = _screen.now();
+  _screen.present();
+  _swapTimes.keep(_screen.now() - made);
+  keepCost(drawing + (_screen.now() - made));
+  _lastShown += (shown - _lastShown) / _refresh * _refresh;  // the refresh, though it came late
+}
+
 void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown) {
   --_probesLeft;
   const Clock::duration margin = marginOf(_refresh);
   if (made > shown - 2 * margin) return;  // too late to tell
   const bool hasWaited = _lastShown >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
-  if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_PACE) _isPaced = true;
+  if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_TIME_BY_CLOCK) _timing = Timing::ByClock;
 }
 
 // The window may have moved to a display of another rate.
@@ -122,28 +153,51 @@ void FrameLoop::followRefresh() {
   const Clock::duration refresh = refreshOf(_screen);
   if (refresh == _refresh) return;
   _refresh = refresh;
+  _share = 1;
   _share = shareFor(cost());
 }
 
-void FrameLoop::keepCost(Clock::duration cost) {
-  _costs[_costCount++ % COSTS_KEPT] = cost;
-  _share = shareFor(this->cost());
+void FrameLoop::keepCost(Clock::duration picture) {
+  _costs.keep(picture);
+  _share = shareFor(cost());
 }
 
-// Nearly the longest of late, so that a picture that stalled once does not count.
 Clock::duration FrameLoop::cost() const {
-  std::array<Clock::duration, COSTS_KEPT> costs = _costs;
-  std::ranges::nth_element(costs, costs.end() - COSTS_IGNORED - 1);
-  return costs[COSTS_KEPT - COSTS_IGNORED - 1];
+  return _costs.mostOfPeers(stallSlack(_refresh));
 }
 
 // The fewest refreshes that a picture fits in, but never fewer pictures than steps.
 int FrameLoop::shareFor(Clock::duration cost) const {
   const int most = std::max(1, static_cast<int>(_stepInterval / _refresh));
   for (int share = 1; share < most; ++share) {
-    if (cost + marginOf(_refresh) <= share * _refresh) return share;
+    const Clock::duration room = share < _share ? shareHysteresis(_refresh) : 0ns;
+    if (cost + marginOf(_refresh) + room <= share * _refresh) return share;
   }
   return most;
+}
+
+// The moment is counted in steps, so that its change from one picture to the next, times the
+// distance of a step, is how far the picture moved what it shows.
+void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFraction) {
+  pictureLog.debug("shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}",
+                   millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
+                   static_cast<double>(_stepsTaken - 1) + stepFraction);
+}
+
+Clock::duration FrameLoop::Recent::median() const {
+  const size_t count = std::min(_count, KEPT);
+  std::array<Clock::duration, KEPT> sorted = _durations;
+  std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
+  return sorted[count / 2];
+}
+
+Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack) const {
+  const size_t count = std::min(_count, KEPT);
+  std::array<Clock::duration, KEPT> sorted = _durations;
+  std::sort(sorted.begin(), sorted.begin() + count);
+  const Clock::duration stall = sorted[count / 2] * STALL_RATIO + slack;
+  const auto peers = std::upper_bound(sorted.begin(), sorted.begin() + count, stall);
+  return peers == sorted.begin() ? Clock::duration{} : *(peers - 1);
 }
 
 }  // namespace host

@@ -30,9 +30,9 @@ class Game {
 // Shows a picture at every refresh of the screen, drawn where the game stands at the moment that it
 // shows, and steps the game at a fixed rate ahead of that moment.
 //
-// Where the swap waits, each present returns at a refresh, which tells when the next one comes, and
-// a picture that takes longer than a refresh shows at every second refresh, or third, evenly. Where
-// it does not wait, the pictures keep to the display's rate, and a slow one shows once it is ready.
+// The pictures keep to the display's refreshes: by the swap where it waits, by the loop's own clock
+// where it does not. A picture that takes longer than a refresh shows at every second refresh, or
+// third, evenly; one that is late shows at the next refresh that it can make, and the rhythm holds.
 class FrameLoop {
  public:
   using Clock = Screen::Clock;
@@ -46,31 +46,51 @@ class FrameLoop {
   void showPicture(Game& game);
 
  private:
-  // How many of the latest pictures tell how long a picture takes.
-  static constexpr size_t COSTS_KEPT = 30;
-  static constexpr size_t COSTS_IGNORED = 2;  // the longest of them
+  // Who keeps the pictures on the display's rhythm.
+  enum class Timing {
+    BySwap,   // the swap waits, and returns as the picture shows at a refresh
+    ByClock,  // the swap does not wait: the loop sleeps until each refresh's moment itself
+  };
 
-  Clock::time_point nextShowing(Clock::time_point now);
-  void presentPaced(Clock::time_point shown, Clock::duration drawing);
-  void presentOnWaitingSwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
+  // The latest of some durations.
+  class Recent {
+   public:
+    static constexpr size_t KEPT = 30;
+
+    void keep(Clock::duration duration) { _durations[_count++ % KEPT] = duration; }
+    Clock::duration median() const;
+    // The longest but for those far longer than the rest, by more than `slack`: stalls.
+    Clock::duration mostOfPeers(Clock::duration slack) const;
+
+   private:
+    std::array<Clock::duration, KEPT> _durations{};
+    size_t _count = 0;
+  };
+
+  Clock::time_point nextShowing(Clock::time_point now) const;
+  void presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
+  void presentByClock(Clock::time_point shown, Clock::duration drawing);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
   void followRefresh();
-  void keepCost(Clock::duration cost);
-  Clock::duration cost() const;
+  void keepCost(Clock::duration picture);
+  Clock::duration cost() const;  // of the pictures to come
   int shareFor(Clock::duration cost) const;
+  void logPicture(Clock::time_point shown, int steps, float stepFraction);
 
   Screen& _screen;
   Clock::duration _stepInterval;
   Clock::duration _refresh;
   FramePacer _pacer;
-  bool _isPaced;                 // because the swap does not wait
+  Timing _timing;
   int _share = 1;                // refreshes from one picture to the next
   Clock::time_point _lastShown;  // a refresh, as near as the loop knows
-  std::array<Clock::duration, COSTS_KEPT> _costs{};
-  size_t _costCount = 0;
-  Clock::duration _swapTime{};  // the last one, where the swap does not wait
+  Recent _costs;
+  Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;
+  bool _logsPictures;
+  Clock::time_point _start;
+  long _stepsTaken = 0;
 };
 
 }  // namespace host

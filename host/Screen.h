@@ -25,6 +25,9 @@ class Screen {
   // Whether the swap was asked to wait for the refresh. A driver may ignore that, which the loop
   // finds out for itself.
   virtual bool swapWaits() const = 0;
+
+  // Whether the loop logs each picture: when it showed, the steps taken and the fraction drawn.
+  virtual bool logsPictures() const { return false; }
 };
 
 }  // namespace host

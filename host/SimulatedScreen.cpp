@@ -5,6 +5,8 @@
 namespace host {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Where in a refresh the clock starts: anywhere but on one.
 constexpr double START_PHASE = 0.37;
 
@@ -21,9 +23,13 @@ void SimulatedScreen::sleepUntil(Clock::time_point moment) {
   ++_wakeUps;
 }
 
+void SimulatedScreen::draw() {
+  _now += isSlow(_settings.slowDraws) ? _settings.slowDrawCost : _settings.drawCost;
+}
+
 void SimulatedScreen::present() {
   if (_settings.swap != Swap::Waits) {
-    _now += _settings.copyCost;
+    _now += _settings.copyCost + (isSlow(_settings.slowSwaps) ? _settings.slowSwapCost : 0ns);
     _pictures.push_back({_now, firstRefreshAfter(_now)});
     return;
   }
@@ -67,6 +73,10 @@ int64_t SimulatedScreen::firstRefreshAfter(Clock::time_point moment) const {
 
 bool SimulatedScreen::isDropped(int64_t refresh) const {
   return _settings.dropsEvery > 0 && refresh % _settings.dropsEvery == _settings.dropsEvery - 1;
+}
+
+bool SimulatedScreen::isSlow(double share) {
+  return share > 0 && std::uniform_real_distribution<double>(0, 1)(_random) < share;
 }
 
 Screen::Clock::duration SimulatedScreen::wakingLate() {

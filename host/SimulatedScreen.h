@@ -27,6 +27,12 @@ class SimulatedScreen final : public Screen {
     Clock::duration drawCost = std::chrono::milliseconds(2);
     Clock::duration copyCost{};  // of a swap that does not wait, until the picture shows
     Clock::duration lateness = std::chrono::microseconds(500);  // the most, of a sleep or a swap
+    // A share of the pictures that take longer, at random: to draw, and to copy where the swap
+    // does not wait.
+    double slowDraws = 0;
+    Clock::duration slowDrawCost{};
+    double slowSwaps = 0;
+    Clock::duration slowSwapCost{};  // on top of the copy
   };
 
   // A presented picture: when it shows, and on which refresh it is first seen.
@@ -44,7 +50,7 @@ class SimulatedScreen final : public Screen {
   bool swapWaits() const override { return _settings.swap != Swap::Free; }
 
   // Takes as long as drawing a picture.
-  void draw() { _now += _settings.drawCost; }
+  void draw();
 
   // Moves the clock on, as a stall would.
   void stall(Clock::duration length) { _now += length; }
@@ -65,6 +71,7 @@ class SimulatedScreen final : public Screen {
   int64_t firstRefreshAfter(Clock::time_point moment) const;
   bool isDropped(int64_t refresh) const;
   Clock::duration wakingLate();
+  bool isSlow(double share);
 
   Settings _settings;
   Clock::time_point

@@ -2,12 +2,24 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace host {
+namespace {
+
+bool isSwitchedOn(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && std::string_view(value) == "1";
+}
+
+}  // namespace
 
 WindowScreen::WindowScreen(engine::Canvas& canvas)
-    : _canvas(canvas), _swapWaits(SDL_GL_SetSwapInterval(1) == 0) {}
+    : _canvas(canvas),
+      _swapWaits(SDL_GL_SetSwapInterval(1) == 0),
+      _logsPictures(isSwitchedOn("RUNNER_LOG_PICTURES")) {}
 
 // Of the display that holds most of the window now. SDL keeps the displays' modes, so this asks
 // the window system nothing.

@@ -5,7 +5,8 @@
 
 namespace host {
 
-// The real window, on the steady clock. It asks for the swap to wait for the refresh.
+// The real window, on the steady clock. It asks for the swap to wait for the refresh. The variable
+// `RUNNER_LOG_PICTURES=1` has each picture logged, as debug lines.
 class WindowScreen final : public Screen {
  public:
   explicit WindowScreen(engine::Canvas& canvas);
@@ -15,10 +16,12 @@ class WindowScreen final : public Screen {
   void present() override { _canvas.present(); }
   std::optional<Clock::duration> refreshPeriod() const override;
   bool swapWaits() const override { return _swapWaits; }
+  bool logsPictures() const override { return _logsPictures; }
 
  private:
   engine::Canvas& _canvas;
   bool _swapWaits;
+  bool _logsPictures;
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr Clock::duration PLAYED = 20s;
 constexpr size_t SETTLING_PICTURES = 10;  // while the loop learns what the screen does
 constexpr Clock::duration BACKGROUND_WAIT = 250ms;
 constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
+constexpr Clock::duration BURST_PICTURE = 150ms;  // as a scene loads on a slower machine
 
 // Counts its steps, and tells which moment each picture was drawn for.
 class CountingGame final : public host::Game {
@@ -39,6 +41,10 @@ class CountingGame final : public host::Game {
     if (_steps == movesAtStep) _screen.changeRate(movesToHertz);
   }
   void draw(float stepFraction) override {
+    if (_steps >= burstAtStep && burstLeft > 0) {
+      --burstLeft;
+      _screen.stall(BURST_PICTURE);
+    }
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
     drawnFor.push_back(_start + std::chrono::round<Clock::duration>(drawn));
     stepsBeforeDrawing.push_back(_steps);
@@ -55,6 +61,8 @@ class CountingGame final : public host::Game {
   int stallsAtStep = -1;
   int movesAtStep = -1;
   double movesToHertz = 0;
+  int burstAtStep = std::numeric_limits<int>::max();
+  int burstLeft = 0;  // pictures that each take `BURST_PICTURE`
   int waits = 0;
 
  private:
@@ -69,6 +77,7 @@ struct Case {
   double picturesPerSecond;
   int refreshesPerPicture;  // 0 where the pictures keep a pace of their own
   double errorQuantile = 0.99;
+  double evenShare = 1;  // of the intervals between pictures that are `refreshesPerPicture`
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -90,12 +99,17 @@ TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
   const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
   ASSERT_EQ(pictures.size(), game.drawnFor.size());
   std::vector<double> errors;
+  int intervals = 0;
+  int evenIntervals = 0;
   for (size_t i = SETTLING_PICTURES; i < pictures.size(); ++i) {
     errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
-    if (c.refreshesPerPicture > 0 &&
-        (c.screen.dropsEvery == 0 || pictures[i].refresh % c.screen.dropsEvery != 0)) {
-      EXPECT_EQ(pictures[i].refresh - pictures[i - 1].refresh, c.refreshesPerPicture) << i;
+    if (c.screen.dropsEvery == 0 || pictures[i].refresh % c.screen.dropsEvery != 0) {
+      ++intervals;
+      evenIntervals += pictures[i].refresh - pictures[i - 1].refresh == c.refreshesPerPicture;
     }
+  }
+  if (c.refreshesPerPicture > 0) {
+    EXPECT_GE(evenIntervals, c.evenShare * intervals);
   }
   std::ranges::sort(errors);
   EXPECT_LE(errors[static_cast<size_t>(c.errorQuantile * (errors.size() - 1))], 1.0);
@@ -122,16 +136,28 @@ const Case CASES[]{
      1,
      0.97},
     {"144 Hz, drawn slower than a refresh", {.hertz = 144, .drawCost = 8ms}, 72, 2},
-    {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 0},
-    {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 0},
+    {"144 Hz, drawn in about a refresh",
+     {.hertz = 144, .drawCost = 5ms, .slowDraws = 0.1, .slowDrawCost = 8ms},
+     72,
+     2,
+     0.99,
+     0.98},  // every refresh until the first slow picture
+    {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
+    {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},
     {"60 Hz, vsync ignored by a swap that copies for 5 ms",
      {.hertz = 60, .swap = Swap::Ignored, .copyCost = 5ms},
      60,
-     0},
+     1},
+    {"60 Hz, no vsync, one swap in twenty 12 ms late",
+     {.hertz = 60, .swap = Swap::Free, .copyCost = 1ms, .slowSwaps = 0.05, .slowSwapCost = 12ms},
+     60,
+     1,
+     0.93,   // but the late ones
+     0.88},  // and the intervals on either side of them
     {"60 Hz, no vsync, drawn slower than a refresh",
      {.hertz = 60, .swap = Swap::Free, .drawCost = 20ms},
-     50,
-     0},
+     30,
+     2},
     {"no vsync, no rate reported", {.hertz = 144, .swap = Swap::Free, .reportsRate = false}, 60, 0},
     {"no vsync, 1 Hz reported", {.hertz = 144, .swap = Swap::Free, .reportedHertz = 1}, 60, 0},
     {"no vsync, 100 kHz reported",
@@ -166,6 +192,26 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
   ASSERT_NE(stalled, steps.end());
   EXPECT_THAT(std::vector(steps.begin() + SETTLING_PICTURES, stalled), testing::Each(1));
   EXPECT_THAT(std::vector(stalled + 1, steps.end()), testing::Each(1));
+}
+
+// A picture far longer than the others is a stall, and tells nothing of those to come.
+TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
+  for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    SCOPED_TRACE(swap == Swap::Waits ? "waits" : "free");
+    SimulatedScreen screen({.hertz = 144, .swap = swap});
+    CountingGame game(screen);
+    game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);
+    game.burstLeft = 3;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
+      return picture.shown >= game.start() + PLAYED / 4 + 3 * BURST_PICTURE + 250ms;
+    });
+    ASSERT_NE(recovered, pictures.end());
+    for (auto picture = recovered; picture != pictures.end(); ++picture) {
+      ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+    }
+  }
 }
 
 TEST(FrameLoopStallTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {

@@ -1,10 +1,14 @@
 #include "tools/bench/Pacing.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/FrameLoop.h"
@@ -18,38 +22,72 @@ using engine::Director;
 using host::SimulatedScreen;
 using namespace std::chrono_literals;
 using Clock = host::Screen::Clock;
+using Pictures = std::vector<SimulatedScreen::Picture>;
 
 constexpr double RATES[]{59.94, 60, 75, 90, 120, 144, 165, 240};
+constexpr double DRAWS[]{0.3, 0.7, 1.2, 1.9};  // in refreshes
+constexpr double LATENCY_DRAW = 0.3;           // nearest the 2 ms of the loop before
 constexpr double LATENCY_RATES[]{60, 144};
-constexpr Clock::duration MEASURED = 30s;
+constexpr Clock::duration MEASURED = 20s;
 constexpr Clock::duration SETTLING = 1s;  // while the loop learns what the screen does
+constexpr Clock::duration BURST_AT = 8s;
+constexpr int BURST_PICTURES = 3;
+constexpr Clock::duration BURST_PICTURE = 150ms;  // as a scene loads on a slower machine
+constexpr Clock::duration STEADY_AFTER_BURST = 1s;
+constexpr Clock::duration ENTRY_EVERY = 250ms;  // a new body, in a layer that moves
 constexpr Clock::duration KEY_PRESS_EVERY = 250ms;
 constexpr Clock::duration KEY_PRESS_SPREAD = 20ms;  // more than a refresh or a step
 constexpr float BODY_SPEED = 1000;  // points a second: a point off is a millisecond off
+constexpr int CANVAS_PIXELS = 16;   // the positions are read from the drawing, not its pixels
 
-// Moves at a steady speed in the game's own steps. Its time is summed in doubles, as a sum of
-// floats would stray by some points in the half minute.
-class Body : public engine::Node {
+// Moves at a steady speed in the game's own steps, and then lets what it holds change, as a course
+// lays its next chunk. Its time is summed in doubles, as a sum of floats would stray by some points
+// in the run.
+class Course : public engine::Node {
  public:
-  static Body* create() { return engine::make<Body>(); }
-  Body() { scheduleUpdate(); }
+  static Course* create() { return engine::make<Course>(); }
+  Course() { scheduleUpdate(); }
   void update(float dt) override {
     _seconds += dt;
     setPositionX(static_cast<float>(BODY_SPEED * _seconds));
+    if (hasMoved) hasMoved();
   }
+
+  std::function<void()> hasMoved;
 
  private:
   double _seconds = 0;
 };
 
-// The body on stage, and keys pressed at moments that fall anywhere in a refresh.
+// Tells where the renderer was told to draw it.
+class Body : public engine::Node {
+ public:
+  static Body* create() { return engine::make<Body>(); }
+  void draw(engine::Renderer& renderer, const engine::Brush& brush) override {
+    drawnX = brush.transform.tx;
+    renderer.fillRect({{}, {1, 1}}, brush);
+  }
+
+  float drawnX = 0;
+};
+
+// The body on stage, new in its course every so often, with a burst of slow pictures, and keys
+// pressed at moments that fall anywhere in a refresh.
 class BodyGame final : public host::Game {
  public:
-  BodyGame(SimulatedScreen& screen, Clock::duration stepInterval)
-      : _screen(screen), _stepInterval(stepInterval), _start(screen.now()), _nextPress(_start) {
+  BodyGame(SimulatedScreen& screen, engine::Renderer& renderer, Clock::duration stepInterval)
+      : _screen(screen),
+        _renderer(renderer),
+        _stepInterval(stepInterval),
+        _start(screen.now()),
+        _nextPress(_start),
+        _nextEntry(_start) {
     engine::Scene* scene = engine::Scene::create();
-    _body = Body::create();
-    scene->addChild(_body);
+    _course = Course::create();
+    _course->hasMoved = [this] {
+      if (_screen.now() >= _nextEntry) enterNewBody();
+    };
+    scene->addChild(_course);
     Director::get().runWithScene(scene);
   }
 
@@ -68,8 +106,14 @@ class BodyGame final : public host::Game {
   }
 
   void draw(float stepFraction) override {
-    drawn.push_back({_body->toWorldAt(stepFraction).tx, _steps});
+    const bool isSlow = _screen.now() - _start >= BURST_AT && _burstLeft > 0;
+    Director::get().draw(_renderer, CANVAS_PIXELS, CANVAS_PIXELS, stepFraction);
+    drawn.push_back({_body ? _body->drawnX : 0, _steps, isSlow});
     _screen.draw();
+    if (isSlow) {
+      --_burstLeft;
+      _screen.stall(BURST_PICTURE);
+    }
   }
 
   // How far the body is drawn ahead of a steady motion that sets out as the game starts.
@@ -85,6 +129,7 @@ class BodyGame final : public host::Game {
   struct Drawn {
     float x;
     int steps;
+    bool isSlow;
   };
   std::vector<Press> presses;
   std::vector<Drawn> drawn;
@@ -94,76 +139,172 @@ class BodyGame final : public host::Game {
     return std::uniform_int_distribution<Clock::rep>(0, KEY_PRESS_SPREAD.count())(_random) * 1ns;
   }
 
+  // Drawn between steps from its first picture on, with the course.
+  void enterNewBody() {
+    if (_body) _body->removeFromParent();
+    _body = Body::create();
+    _course->addChild(_body);
+    _nextEntry += ENTRY_EVERY;
+  }
+
   SimulatedScreen& _screen;
+  engine::Renderer& _renderer;
   Clock::duration _stepInterval;
   Clock::time_point _start;
   Clock::time_point _nextPress;
+  Clock::time_point _nextEntry;
+  Course* _course = nullptr;
   Body* _body = nullptr;
   int _steps = 0;
+  int _burstLeft = BURST_PICTURES;
   std::minstd_rand _random;
 };
 
-// The pictures from the first that shows once the loop has settled.
-size_t firstSettled(const std::vector<SimulatedScreen::Picture>& pictures) {
-  const Clock::time_point settled = pictures.front().shown + SETTLING;
-  return std::ranges::find_if(pictures, [&](const auto& p) { return p.shown >= settled; }) -
+// Stretches of pictures, as indices from `begin` to before `end`.
+struct Stretch {
+  size_t begin;
+  size_t end;
+};
+
+// The settled pictures before the burst, and those once its cadence is back.
+struct Run {
+  const BodyGame& game;
+  const Pictures& pictures;
+  Stretch before;
+  Stretch after;
+  int64_t cadence;  // the usual refreshes from one picture to the next
+  double recoverySeconds;
+};
+
+size_t firstShownFrom(const Pictures& pictures, Clock::time_point moment) {
+  return std::ranges::find_if(pictures, [&](const auto& p) { return p.shown >= moment; }) -
          pictures.begin();
 }
 
-// A lead that stays the same is a delay, of which the latency tells: what counts is how it varies.
-double errorMillis(const BodyGame& game, const std::vector<SimulatedScreen::Picture>& pictures) {
-  Samples leads;
-  for (size_t i = firstSettled(pictures); i < pictures.size(); ++i) {
-    leads.add(game.leadAt(i, pictures[i].shown));
+int64_t intervalBefore(const Pictures& pictures, size_t i) {
+  return pictures[i].refresh - pictures[i - 1].refresh;
+}
+
+int64_t usualInterval(const Pictures& pictures, Stretch stretch) {
+  std::map<int64_t, int> counts;
+  for (size_t i = stretch.begin + 1; i < stretch.end; ++i) ++counts[intervalBefore(pictures, i)];
+  return std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+}
+
+// The first picture after the burst from which a second of intervals is the usual one.
+size_t recovered(const Pictures& pictures, size_t lastSlow, int64_t cadence) {
+  size_t steadySince = lastSlow + 1;
+  for (size_t i = lastSlow + 2; i < pictures.size(); ++i) {
+    if (intervalBefore(pictures, i) != cadence) steadySince = i;
+    if (pictures[i].shown - pictures[steadySince].shown >= STEADY_AFTER_BURST) break;
   }
+  return steadySince;
+}
+
+Run runOf(const BodyGame& game, const Pictures& pictures) {
+  const auto slow = std::ranges::find_if(game.drawn, &BodyGame::Drawn::isSlow);
+  const size_t firstSlow = slow - game.drawn.begin();
+  const size_t lastSlow = firstSlow + BURST_PICTURES - 1;
+  const Stretch before{firstShownFrom(pictures, pictures.front().shown + SETTLING), firstSlow};
+  const int64_t cadence = usualInterval(pictures, before);
+  const size_t back = recovered(pictures, lastSlow, cadence);
+  const std::chrono::duration<double> recovery = pictures[back].shown - pictures[lastSlow].shown;
+  return {game, pictures, before, {back, pictures.size()}, cadence, recovery.count()};
+}
+
+// A lead that stays the same is a delay, of which the latency tells: what counts is how it varies.
+// A burst loses time that is not made up, so each stretch has a lead of its own.
+double errorMillis(const Run& run) {
   Samples errors;
-  for (size_t i = firstSettled(pictures); i < pictures.size(); ++i) {
-    errors.add(std::abs(game.leadAt(i, pictures[i].shown) - leads.median()));
+  for (const Stretch stretch : {run.before, run.after}) {
+    Samples leads;
+    for (size_t i = stretch.begin; i < stretch.end; ++i) {
+      leads.add(run.game.leadAt(i, run.pictures[i].shown));
+    }
+    for (size_t i = stretch.begin; i < stretch.end; ++i) {
+      errors.add(std::abs(run.game.leadAt(i, run.pictures[i].shown) - leads.median()));
+    }
   }
   return errors.quantile(0.99);
 }
 
-double picturesPerRefresh(const std::vector<SimulatedScreen::Picture>& pictures) {
-  const size_t first = firstSettled(pictures);
-  std::set<int64_t> refreshes;
-  for (size_t i = first; i < pictures.size(); ++i) refreshes.insert(pictures[i].refresh);
-  const int64_t passed = pictures.back().refresh - pictures[first].refresh + 1;
-  return static_cast<double>(refreshes.size()) / static_cast<double>(passed);
+double picturesPerRefresh(const Run& run) {
+  double shown = 0;
+  double passed = 0;
+  for (const Stretch stretch : {run.before, run.after}) {
+    std::set<int64_t> refreshes;
+    for (size_t i = stretch.begin; i < stretch.end; ++i) refreshes.insert(run.pictures[i].refresh);
+    shown += static_cast<double>(refreshes.size());
+    passed += run.pictures[stretch.end - 1].refresh - run.pictures[stretch.begin].refresh + 1;
+  }
+  return shown / passed;
 }
 
-double latencyRefreshes(const BodyGame& game, const std::vector<SimulatedScreen::Picture>& pictures,
-                        double hertz) {
-  const Clock::time_point settled = pictures[firstSettled(pictures)].shown;
+double evenCadence(const Run& run) {
+  double even = 0;
+  double intervals = 0;
+  for (const Stretch stretch : {run.before, run.after}) {
+    for (size_t i = stretch.begin + 1; i < stretch.end; ++i) {
+      even += intervalBefore(run.pictures, i) == run.cadence;
+      ++intervals;
+    }
+  }
+  return even / intervals;
+}
+
+double latencyRefreshes(const Run& run, double hertz) {
+  const BodyGame& game = run.game;
+  const Clock::time_point settled = run.pictures[run.before.begin].shown;
   const std::chrono::duration<double> refresh(1 / hertz);
   Samples latencies;
   for (const BodyGame::Press& press : game.presses) {
     const auto shown = std::ranges::find_if(
         game.drawn, [&](const BodyGame::Drawn& drawn) { return drawn.steps >= press.step; });
     if (shown == game.drawn.end()) break;
-    if (press.at < settled) continue;
-    latencies.add((pictures[shown - game.drawn.begin()].shown - press.at) / refresh);
+    const size_t picture = shown - game.drawn.begin();
+    // A press in the burst waits for it, as it would for any stall.
+    const bool isBefore = picture < run.before.end;
+    const bool isAfter = press.at >= run.pictures[run.after.begin].shown;
+    if (press.at < settled || !(isBefore || isAfter)) continue;
+    latencies.add((run.pictures[picture].shown - press.at) / refresh);
   }
   return latencies.most();
 }
 
-ScreenPacing show(double hertz) {
-  SimulatedScreen screen({.hertz = hertz});
+ScreenPacing show(engine::Renderer& renderer, double hertz, SimulatedScreen::Swap swap,
+                  double drawRefreshes) {
+  const std::chrono::duration<double> drawing(drawRefreshes / hertz);
+  SimulatedScreen screen(
+      {.hertz = hertz, .swap = swap, .drawCost = std::chrono::round<Clock::duration>(drawing)});
   const std::chrono::duration<float> stepSeconds(Director::get().getAnimationInterval());
   const auto stepInterval = std::chrono::round<Clock::duration>(stepSeconds);
-  BodyGame game(screen, stepInterval);
+  BodyGame game(screen, renderer, stepInterval);
   host::FrameLoop(screen, stepInterval).run(game);
+  const Run run = runOf(game, screen.pictures());
   return {.hertz = hertz,
-          .errorMillis = errorMillis(game, screen.pictures()),
-          .picturesPerRefresh = picturesPerRefresh(screen.pictures()),
-          .latencyRefreshes = latencyRefreshes(game, screen.pictures(), hertz),
-          .countsLatency = std::ranges::count(LATENCY_RATES, hertz) > 0};
+          .swapWaits = swap == SimulatedScreen::Swap::Waits,
+          .drawRefreshes = drawRefreshes,
+          .errorMillis = errorMillis(run),
+          .picturesPerRefresh = picturesPerRefresh(run),
+          .evenCadence = evenCadence(run),
+          .hitchRecoverySeconds = run.recoverySeconds,
+          .latencyRefreshes = latencyRefreshes(run, hertz),
+          .countsLatency =
+              drawRefreshes == LATENCY_DRAW && std::ranges::count(LATENCY_RATES, hertz) > 0};
 }
 
 }  // namespace
 
 std::vector<ScreenPacing> measurePacing() {
+  const auto canvas = engine::Canvas::openOffscreen(CANVAS_PIXELS, CANVAS_PIXELS);
   std::vector<ScreenPacing> screens;
-  for (const double hertz : RATES) screens.push_back(show(hertz));
+  for (const SimulatedScreen::Swap swap :
+       {SimulatedScreen::Swap::Waits, SimulatedScreen::Swap::Free}) {
+    for (const double draw : DRAWS) {
+      for (const double hertz : RATES)
+        screens.push_back(show(canvas->renderer(), hertz, swap, draw));
+    }
+  }
   return screens;
 }
 

@@ -17,7 +17,8 @@ struct Figure {
 };
 
 // The loop that took the due steps and then drew, on the same screens, was no slower to answer.
-constexpr double LATENCY_REFRESHES_BEFORE = 3.41;
+constexpr double LATENCY_REFRESHES_BEFORE_60 = 1.59;
+constexpr double LATENCY_REFRESHES_BEFORE_144 = 3.41;
 
 double frameLayers(const Row& row) {
   return row.frames.median() / row.layers.median();
@@ -50,16 +51,22 @@ double growthRatio(const Minute& early, const Minute& late) {
                   late.nodes.mean() / early.nodes.mean());
 }
 
-Samples overScreens(const Report& report, double ScreenPacing::*figure) {
+enum class Draws { All, FittingARefresh, LongerThanARefresh };
+
+Samples overScreens(const Report& report, double ScreenPacing::*figure, Draws draws = Draws::All) {
   Samples figures;
-  for (const ScreenPacing& screen : report.pacing) figures.add(screen.*figure);
+  for (const ScreenPacing& screen : report.pacing) {
+    if (draws == Draws::All || screen.drawFitsRefresh() == (draws == Draws::FittingARefresh)) {
+      figures.add(screen.*figure);
+    }
+  }
   return figures;
 }
 
-double latencyRefreshes(const Report& report) {
+double latencyRefreshes(const Report& report, double hertz) {
   Samples figures;
   for (const ScreenPacing& screen : report.pacing) {
-    if (screen.countsLatency) figures.add(screen.latencyRefreshes);
+    if (screen.countsLatency && screen.hertz == hertz) figures.add(screen.latencyRefreshes);
   }
   return figures.most();
 }
@@ -70,18 +77,25 @@ double drawnError(const Report& report) {
   return errors.most();
 }
 
-std::array<Figure, 10> figuresOf(const Report& report) {
-  return {{{"frame_layers", worst(report, frameLayers, Among::AllRows), 6},
-           {"logic_p99_layers", worst(report, logicLayers, Among::Runs), 0.5},
-           {"switch_ratio", worst(report, switchRatio, Among::Runs), 2},
-           {"draw_calls", worst(report, drawCalls, Among::Runs), 40},
-           {"memory_ratio", report.gameMegabytes / report.windowMegabytes, 2},
-           {"growth_ratio", growthRatio(report.early, report.late), 1.2},
-           {"pacing_error_ms", overScreens(report, &ScreenPacing::errorMillis).most(), 1},
-           {"pictures_per_refresh",
-            overScreens(report, &ScreenPacing::picturesPerRefresh).quantile(0), 0.99, true},
-           {"latency_refreshes", latencyRefreshes(report), LATENCY_REFRESHES_BEFORE},
-           {"drawn_error_points", drawnError(report), 1}}};
+std::array<Figure, 13> figuresOf(const Report& report) {
+  return {
+      {{"frame_layers", worst(report, frameLayers, Among::AllRows), 6},
+       {"logic_p99_layers", worst(report, logicLayers, Among::Runs), 0.5},
+       {"switch_ratio", worst(report, switchRatio, Among::Runs), 2},
+       {"draw_calls", worst(report, drawCalls, Among::Runs), 40},
+       {"memory_ratio", report.gameMegabytes / report.windowMegabytes, 2},
+       {"growth_ratio", growthRatio(report.early, report.late), 1.2},
+       {"pacing_error_ms", overScreens(report, &ScreenPacing::errorMillis).most(), 1},
+       {"pictures_per_refresh",
+        overScreens(report, &ScreenPacing::picturesPerRefresh, Draws::FittingARefresh).quantile(0),
+        0.99, true},
+       {"even_cadence",
+        overScreens(report, &ScreenPacing::evenCadence, Draws::LongerThanARefresh).quantile(0),
+        0.99, true},
+       {"hitch_recovery_s", overScreens(report, &ScreenPacing::hitchRecoverySeconds).most(), 0.25},
+       {"latency_refreshes_60", latencyRefreshes(report, 60), LATENCY_REFRESHES_BEFORE_60},
+       {"latency_refreshes_144", latencyRefreshes(report, 144), LATENCY_REFRESHES_BEFORE_144},
+       {"drawn_error_points", drawnError(report), 1}}};
 }
 
 void printRow(const Row& row) {
@@ -91,6 +105,15 @@ void printRow(const Row& row) {
   if (row.switches.count() > 0) {
     fmt::print("{:>8.2f} of {}", switchRatio(row), row.switches.count());
   }
+  fmt::print("\n");
+}
+
+void printScreen(const ScreenPacing& screen) {
+  const std::string name = fmt::format("{} Hz, {}, {}", screen.hertz,
+                                       screen.swapWaits ? "waits" : "free", screen.drawRefreshes);
+  fmt::print("{:<30}{:>10.2f}{:>12.3f}{:>8.3f}{:>10.3f}", name, screen.errorMillis,
+             screen.picturesPerRefresh, screen.evenCadence, screen.hitchRecoverySeconds);
+  if (screen.countsLatency) fmt::print("{:>10.2f}", screen.latencyRefreshes);
   fmt::print("\n");
 }
 
@@ -107,12 +130,9 @@ void printTable(const Report& report) {
       "live nodes from {:.0f} to {:.0f}\n\n",
       report.early.logicMillis(), report.late.logicMillis(), report.early.relativeLogic(),
       report.late.relativeLogic(), report.early.nodes.mean(), report.late.nodes.mean());
-  fmt::print("{:<22}{:>10}{:>12}{:>10}\n", "simulated screen", "error ms", "new/refresh",
-             "latency");
-  for (const ScreenPacing& screen : report.pacing) {
-    fmt::print("{:<22}{:>10.2f}{:>12.3f}{:>10.2f}\n", fmt::format("{} Hz", screen.hertz),
-               screen.errorMillis, screen.picturesPerRefresh, screen.latencyRefreshes);
-  }
+  fmt::print("{:<30}{:>10}{:>12}{:>8}{:>10}{:>10}\n", "simulated screen, swap, draw", "error ms",
+             "new/refresh", "even", "hitch s", "latency");
+  for (const ScreenPacing& screen : report.pacing) printScreen(screen);
   for (const DrawnCase& drawn : report.drawn) {
     fmt::print("{:<22}{:>10.3f} points off the way\n", drawn.name, drawn.errorPoints);
   }

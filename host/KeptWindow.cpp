@@ -40,9 +40,14 @@ void KeptWindow::enterFullScreen(int display) {
   _fillsDisplay = true;
 }
 
+// A full screen that a window manager granted, and that it has quit since, is left by the game as
+// one that it made itself.
 void KeptWindow::leaveFullScreen() {
-  if (!_fillsDisplay) return _system.setFullScreen(false);
   const int display = _system.display();
+  if (!_fillsDisplay) {
+    _system.setFullScreen(false);
+    if (_system.grantsFullScreen()) return;
+  }
   _fillsDisplay = false;
   _system.setBordered(true);
   _system.resize(_windowedSize);

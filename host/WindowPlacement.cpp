@@ -32,7 +32,7 @@ constexpr std::string_view DISPLAY_KEY = "display";
 constexpr std::string_view FULL_SCREEN_KEY = "fullscreen";
 constexpr std::string_view YES = "yes";
 constexpr std::string_view NO = "no";
-// mkstemp's pattern; the draft is read by none but its writer until it is renamed.
+// mkostemp's pattern; the draft is read by none but its writer until it is renamed.
 constexpr std::string_view DRAFT_SUFFIX = ".XXXXXX";
 constexpr mode_t SETTINGS_MODE = 0644;
 constexpr mode_t ALL_PERMISSIONS = 07777;
@@ -191,7 +191,7 @@ void flushFolder(const fs::path& folder) {
 std::error_code replaceWhole(const fs::path& target, std::string_view text) {
   std::string draft = (fs::path(target) += DRAFT_SUFFIX).string();
   errno = 0;
-  const int descriptor = ::mkstemp(draft.data());
+  const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();
   const bool isWritten = ::fchmod(descriptor, modeFor(target)) == 0 && writeAll(descriptor, text) &&
                          ::fsync(descriptor) == 0;

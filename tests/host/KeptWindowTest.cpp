@@ -22,6 +22,8 @@ class FakeDesktop : public host::WindowSystem {
  public:
   explicit FakeDesktop(bool hasWindowManager) : _hasWindowManager(hasWindowManager) {}
 
+  void loseWindowManager() { _hasWindowManager = false; }
+
   struct Shown {
     Area area;
     bool isBordered = true;
@@ -152,6 +154,22 @@ TEST(KeptWindowTest, AWindowKeptAsLargeAsItsDisplayOpensAsAtFirst) {
   const TempFolder folder;
   const std::string file = folder.write("window.conf", "size 1920 1080\ndisplay 0\nfullscreen no");
   Game game(file, false);
+  EXPECT_TRUE(game.desktop().looksWindowed(DESIGN));
+  game.toggleFullScreen();
+  EXPECT_TRUE(game.desktop().looksFull());
+  game.toggleFullScreen();
+  EXPECT_TRUE(game.desktop().looksWindowed(DESIGN));
+}
+
+// A window manager that quits while it holds the window full leaves it so, though SDL then tells a
+// window that is not full: the next F11 still brings back the windowed size.
+TEST(KeptWindowTest, AFullScreenThatTheWindowManagerLeftBehindStillEnds) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "window.conf";
+  Game game(file, true);
+  game.toggleFullScreen();
+  game.desktop().loseWindowManager();
+  game.toggleFullScreen();
   EXPECT_TRUE(game.desktop().looksWindowed(DESIGN));
   game.toggleFullScreen();
   EXPECT_TRUE(game.desktop().looksFull());

@@ -54,6 +54,19 @@ Clock::duration shareHysteresis(Clock::duration refresh) {
   return refresh / 4;
 }
 
+// Where a waiting swap returns as a rule later than a present's margin after its refresh, the
+// earliest of its returns may be late as well, and the grid with them: the present leaves room for
+// that.
+Clock::duration lateGridAllowance(Clock::duration refresh) {
+  return refresh / 4;
+}
+
+// The grid's period is fitted from this many returns on, a share of what they tell at a time,
+// within this share of the reported period.
+constexpr size_t RETURNS_TO_FIT = 32;
+constexpr int PERIOD_SMOOTHING = 8;
+constexpr int MOST_DRIFT = 100;
+
 constexpr engine::Logger pictureLog{"pictures"};
 
 double millis(Clock::duration duration) {
@@ -71,7 +84,9 @@ FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
       _lastShown(screen.now()),
       _probesLeft(PROBES),
       _logsPictures(screen.logsPictures()),
-      _start(screen.now()) {}
+      _start(screen.now()) {
+  _grid.restart(_refresh);
+}
 
 void FrameLoop::run(Game& game) {
   while (!game.isOver()) {
@@ -85,7 +100,7 @@ void FrameLoop::showPicture(Game& game) {
   const Clock::time_point shown = nextShowing(_screen.now());
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
-  const Clock::time_point start = shown - cost() - marginOf(_refresh);
+  const Clock::time_point start = shown - cost() - presentMargin();
   if (!isProbe && _screen.now() < start) _screen.sleepUntil(start);
   const Clock::time_point began = _screen.now();
   const int steps = _pacer.takeStepsFor(shown);
@@ -109,22 +124,33 @@ void FrameLoop::showPicture(Game& game) {
 // rule fit, shows as it is ready, drawn for that moment: a little late is a smaller jump than a
 // refresh missed.
 Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
-  const Clock::time_point shown = _lastShown + _share * _refresh;
-  const Clock::time_point ready = now + (_timing == Timing::ByClock ? _costs.median() : cost());
+  const Clock::duration refresh = this->refresh();
+  const Clock::time_point shown = _lastShown + _share * refresh;
+  const Clock::time_point ready =
+      now + (_timing == Timing::ByClock ? _costs.median() : cost() + gridAllowance());
   if (shown >= ready) return shown;
   const bool usuallyFits = _costs.median() + marginOf(_refresh) <= _share * _refresh;
-  if (_timing == Timing::ByClock && usuallyFits && ready - shown < _refresh / 2) return ready;
-  return shown + (ready - shown + _refresh - 1ns) / _refresh * _refresh;
+  if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
+  return shown + (ready - shown + refresh - 1ns) / refresh * refresh;
 }
 
+Clock::duration FrameLoop::refresh() const {
+  return _timing == Timing::BySwap ? _grid.period() : _refresh;
+}
+
+// The picture showed at the refresh of the grid that followed its present, though the swap may
+// return long after: the rhythm is the display's, not that of the returns.
 void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
+  _busy.keep(_returnedLate + drawing);
   keepCost(drawing);
   const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
   const Clock::time_point made = _screen.now();
   _screen.present();
-  _lastShown = _screen.now();
-  if (isProbe) learnWhetherSwapWaits(made, shown);
+  const Clock::time_point returned = _screen.now();
+  _lastShown = _grid.follow(made, returned);
+  _returnedLate = returned - _lastShown;
+  if (isProbe) learnWhetherSwapWaits(made, shown, returned);
 }
 
 // The picture shows as the swap is done. The rhythm is the loop's own, so a swap that is late once
@@ -139,11 +165,12 @@ void FrameLoop::presentByClock(Clock::time_point shown, Clock::duration drawing)
   _lastShown += (shown - _lastShown) / _refresh * _refresh;  // the refresh, though it came late
 }
 
-void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown) {
+void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
+                                      Clock::time_point returned) {
   --_probesLeft;
   const Clock::duration margin = marginOf(_refresh);
   if (made > shown - 2 * margin) return;  // too late to tell
-  const bool hasWaited = _lastShown >= shown - margin;
+  const bool hasWaited = returned >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
   if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_TIME_BY_CLOCK) _timing = Timing::ByClock;
 }
@@ -153,6 +180,7 @@ void FrameLoop::followRefresh() {
   const Clock::duration refresh = refreshOf(_screen);
   if (refresh == _refresh) return;
   _refresh = refresh;
+  _grid.restart(refresh);
   _share = 1;
   _share = shareFor(cost());
 }
@@ -166,12 +194,25 @@ Clock::duration FrameLoop::cost() const {
   return _costs.mostOfPeers(stallSlack(_refresh));
 }
 
-// The fewest refreshes that a picture fits in, but never fewer pictures than steps.
+Clock::duration FrameLoop::gridAllowance() const {
+  const bool returnsLate = _timing == Timing::BySwap && _grid.usualLateness() > marginOf(_refresh);
+  return returnsLate ? lateGridAllowance(_refresh) : 0ns;
+}
+
+Clock::duration FrameLoop::presentMargin() const {
+  return marginOf(_refresh) + gridAllowance();
+}
+
+// The fewest refreshes that a picture fits in, but never fewer pictures than steps. Where the swap
+// waits and returns late, a picture fits only if it can be drawn after the return, too.
 int FrameLoop::shareFor(Clock::duration cost) const {
   const int most = std::max(1, static_cast<int>(_stepInterval / _refresh));
+  const Clock::duration busy =
+      _timing == Timing::BySwap ? _busy.mostOfPeers(stallSlack(_refresh)) : 0ns;
   for (int share = 1; share < most; ++share) {
     const Clock::duration room = share < _share ? shareHysteresis(_refresh) : 0ns;
-    if (cost + marginOf(_refresh) + room <= share * _refresh) return share;
+    const Clock::duration fits = share * _refresh - room;
+    if (cost + presentMargin() <= fits && busy <= fits) return share;
   }
   return most;
 }
@@ -182,6 +223,56 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
   pictureLog.debug("shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}",
                    millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
                    static_cast<double>(_stepsTaken - 1) + stepFraction);
+}
+
+void FrameLoop::RefreshGrid::restart(Clock::duration period) {
+  _reported = period;
+  _period = period;
+  _count = 0;
+  _lateness = {};
+}
+
+Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
+                                                 Clock::time_point returned) {
+  if (_count == 0) _anchor = returned;
+  const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
+  _returns[_count++ % KEPT] = shown;
+  fit();
+  _lateness.keep(lateness(shown));
+  return at(shown.refresh);
+}
+
+int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {
+  int64_t refresh = (moment - _anchor) / _period;  // toward zero
+  if (at(refresh) < moment) ++refresh;
+  return refresh;
+}
+
+const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t begin,
+                                                                         size_t end) const {
+  size_t earliest = begin;
+  for (size_t i = begin + 1; i < end; ++i) {
+    if (lateness(_returns[i % KEPT]) < lateness(_returns[earliest % KEPT])) earliest = i;
+  }
+  return _returns[earliest % KEPT];
+}
+
+// The period from how the earliest returns of the older half and of the newer half lie on the
+// grid; then the grid along the earliest of all.
+void FrameLoop::RefreshGrid::fit() {
+  const size_t count = std::min(_count, KEPT);
+  const size_t oldest = _count - count;
+  if (count >= RETURNS_TO_FIT) {
+    const Return& older = earliestOf(oldest, oldest + count / 2);
+    const Return& newer = earliestOf(oldest + count / 2, _count);
+    if (newer.refresh > older.refresh) {
+      const Clock::duration drift =
+          (lateness(newer) - lateness(older)) / (newer.refresh - older.refresh);
+      _period = std::clamp(_period + drift / PERIOD_SMOOTHING, _reported - _reported / MOST_DRIFT,
+                           _reported + _reported / MOST_DRIFT);
+    }
+  }
+  _anchor += lateness(earliestOf(oldest, _count));
 }
 
 Clock::duration FrameLoop::Recent::median() const {

@@ -67,13 +67,52 @@ class FrameLoop {
     size_t _count = 0;
   };
 
+  // The refreshes of the display, as the returns of a waiting swap show them. A return comes as its
+  // picture shows or later, never sooner, so the grid lies along the earliest returns; and its
+  // period is fitted to them, for a display may run a little off the rate that it reports.
+  class RefreshGrid {
+   public:
+    static constexpr size_t KEPT = 128;
+
+    void restart(Clock::duration period);
+    Clock::duration period() const { return _period; }
+    // The refresh at which a picture presented at `made` showed, its swap having returned at
+    // `returned`.
+    Clock::time_point follow(Clock::time_point made, Clock::time_point returned);
+    // How long after the refresh at which it showed the swap of a picture returned, as a rule.
+    Clock::duration usualLateness() const { return _lateness.median(); }
+
+   private:
+    struct Return {
+      int64_t refresh;
+      Clock::time_point at;
+    };
+
+    Clock::time_point at(int64_t refresh) const { return _anchor + refresh * _period; }
+    int64_t firstFrom(Clock::time_point moment) const;
+    Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
+    const Return& earliestOf(size_t begin, size_t end) const;
+    void fit();
+
+    std::array<Return, KEPT> _returns{};
+    size_t _count = 0;
+    Clock::duration _reported{};
+    Clock::duration _period{};
+    Clock::time_point _anchor;  // of refresh 0
+    Recent _lateness;
+  };
+
   Clock::time_point nextShowing(Clock::time_point now) const;
+  Clock::duration refresh() const;  // from one showing to the next
   void presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
   void presentByClock(Clock::time_point shown, Clock::duration drawing);
-  void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown);
+  void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
+                             Clock::time_point returned);
   void followRefresh();
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
+  Clock::duration gridAllowance() const;
+  Clock::duration presentMargin() const;
   int shareFor(Clock::duration cost) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction);
 
@@ -82,9 +121,12 @@ class FrameLoop {
   Clock::duration _refresh;
   FramePacer _pacer;
   Timing _timing;
-  int _share = 1;                // refreshes from one picture to the next
-  Clock::time_point _lastShown;  // a refresh, as near as the loop knows
+  int _share = 1;                   // refreshes from one picture to the next
+  Clock::time_point _lastShown;     // a refresh, as near as the loop knows
+  Clock::duration _returnedLate{};  // after `_lastShown`, where the swap waits
   Recent _costs;
+  Recent _busy;  // from the refresh before a picture to its present, where the swap waits
+  RefreshGrid _grid;
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

@@ -24,7 +24,9 @@ void SimulatedScreen::sleepUntil(Clock::time_point moment) {
 }
 
 void SimulatedScreen::draw() {
-  _now += isSlow(_settings.slowDraws) ? _settings.slowDrawCost : _settings.drawCost;
+  _now += isSlow(_settings.slowDraws)
+              ? _settings.slowDrawCost
+              : within(_settings.drawCost, _settings.drawCost + _settings.drawSpread);
 }
 
 void SimulatedScreen::present() {
@@ -35,7 +37,7 @@ void SimulatedScreen::present() {
   }
   const int64_t refresh = firstRefreshAfter(_now);
   _pictures.push_back({refreshAt(refresh), refresh});
-  _now = refreshAt(refresh) + wakingLate();
+  _now = refreshAt(refresh) + returningLate();
   ++_wakeUps;
 }
 
@@ -80,7 +82,17 @@ bool SimulatedScreen::isSlow(double share) {
 }
 
 Screen::Clock::duration SimulatedScreen::wakingLate() {
-  std::uniform_int_distribution<Clock::rep> late(0, _settings.lateness.count());
+  return within({}, _settings.lateness);
+}
+
+Screen::Clock::duration SimulatedScreen::returningLate() {
+  if (_settings.lateReturn.most == Clock::duration{}) return wakingLate();
+  return within(_settings.lateReturn.least, _settings.lateReturn.most);
+}
+
+Screen::Clock::duration SimulatedScreen::within(Clock::duration least, Clock::duration most) {
+  if (most <= least) return least;
+  std::uniform_int_distribution<Clock::rep> late(least.count(), most.count());
   return Clock::duration(late(_random));
 }
 

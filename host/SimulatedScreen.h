@@ -25,8 +25,15 @@ class SimulatedScreen final : public Screen {
     double reportedHertz = 0;  // where the display reports another rate than its own
     int dropsEvery = 0;        // one refresh in so many never comes; none when 0
     Clock::duration drawCost = std::chrono::milliseconds(2);
-    Clock::duration copyCost{};  // of a swap that does not wait, until the picture shows
+    Clock::duration drawSpread{};  // a draw takes up to this much longer, at random
+    Clock::duration copyCost{};    // of a swap that does not wait, until the picture shows
     Clock::duration lateness = std::chrono::microseconds(500);  // the most, of a sleep or a swap
+    // Where a waiting swap returns later than its refresh, by a random time from the least to the
+    // most, as under a loaded display server: it never returns sooner.
+    struct {
+      Clock::duration least{};
+      Clock::duration most{};
+    } lateReturn;
     // A share of the pictures that take longer, at random: to draw, and to copy where the swap
     // does not wait.
     double slowDraws = 0;
@@ -71,6 +78,8 @@ class SimulatedScreen final : public Screen {
   int64_t firstRefreshAfter(Clock::time_point moment) const;
   bool isDropped(int64_t refresh) const;
   Clock::duration wakingLate();
+  Clock::duration returningLate();
+  Clock::duration within(Clock::duration least, Clock::duration most);
   bool isSlow(double share);
 
   Settings _settings;

@@ -78,6 +78,7 @@ struct Case {
   int refreshesPerPicture;  // 0 where the pictures keep a pace of their own
   double errorQuantile = 0.99;
   double evenShare = 1;  // of the intervals between pictures that are `refreshesPerPicture`
+  double mostErrorMillis = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -112,7 +113,7 @@ TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
     EXPECT_GE(evenIntervals, c.evenShare * intervals);
   }
   std::ranges::sort(errors);
-  EXPECT_LE(errors[static_cast<size_t>(c.errorQuantile * (errors.size() - 1))], 1.0);
+  EXPECT_LE(errors[static_cast<size_t>(c.errorQuantile * (errors.size() - 1))], c.mostErrorMillis);
   const double seconds = millis(pictures.back().shown - pictures[SETTLING_PICTURES].shown) / 1000;
   EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, c.picturesPerSecond,
               c.picturesPerSecond / 100);
@@ -142,6 +143,21 @@ const Case CASES[]{
      2,
      0.99,
      0.98},  // every refresh until the first slow picture
+    // Each return is 1 to 10 ms late, so that a picture takes 8 to 20 ms from its refresh to its
+    // present: two refreshes where the return leaves room for it, three where it does not. Every
+    // picture shows where the game stands, though the earliest return is still a millisecond late,
+    // which nothing tells the loop.
+    {"143.91 Hz reported as 144, a swap that returns late, drawn in about a refresh",
+     {.hertz = 143.91,
+      .reportedHertz = 144,
+      .drawCost = 7ms,
+      .drawSpread = 3ms,
+      .lateReturn = {1ms, 10ms}},
+     52.3,
+     0,
+     0.99,
+     1,
+     2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},
     {"60 Hz, vsync ignored by a swap that copies for 5 ms",

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/gfx/Canvas.h"
@@ -59,16 +61,18 @@ class Course : public engine::Node {
   double _seconds = 0;
 };
 
-// Tells where the renderer was told to draw it.
+// A colour in which nothing else is drawn, by which the body is found among what the renderer was
+// given.
+constexpr engine::Color BODY_MARK{1, 2, 3};
+
 class Body : public engine::Node {
  public:
   static Body* create() { return engine::make<Body>(); }
   void draw(engine::Renderer& renderer, const engine::Brush& brush) override {
-    drawnX = brush.transform.tx;
-    renderer.fillRect({{}, {1, 1}}, brush);
+    engine::Brush marked = brush;
+    marked.tint = BODY_MARK;
+    renderer.fillRect({{}, {1, 1}}, marked);
   }
-
-  float drawnX = 0;
 };
 
 // The body on stage, new in its course every so often, with a burst of slow pictures, and keys
@@ -107,8 +111,7 @@ class BodyGame final : public host::Game {
 
   void draw(float stepFraction) override {
     const bool isSlow = _screen.now() - _start >= BURST_AT && _burstLeft > 0;
-    Director::get().draw(_renderer, CANVAS_PIXELS, CANVAS_PIXELS, stepFraction);
-    drawn.push_back({_body ? _body->drawnX : 0, _steps, isSlow});
+    drawn.push_back({bodyDrawnAt(stepFraction), _steps, isSlow});
     _screen.draw();
     if (isSlow) {
       --_burstLeft;
@@ -137,6 +140,18 @@ class BodyGame final : public host::Game {
  private:
   Clock::duration anyPhase() {
     return std::uniform_int_distribution<Clock::rep>(0, KEY_PRESS_SPREAD.count())(_random) * 1ns;
+  }
+
+  // Where the renderer was given the body's quad, once a body is on stage.
+  float bodyDrawnAt(float stepFraction) {
+    std::optional<float> x = _body ? std::nullopt : std::optional<float>(0);
+    _renderer.watchQuads([&](const engine::Quad& quad) {
+      if (quad[0].color == BODY_MARK) x = quad[0].position.x;
+    });
+    Director::get().draw(_renderer, CANVAS_PIXELS, CANVAS_PIXELS, stepFraction);
+    _renderer.watchQuads(nullptr);
+    if (!x) throw std::runtime_error("the paced body was not drawn");
+    return *x;
   }
 
   // Drawn between steps from its first picture on, with the course.

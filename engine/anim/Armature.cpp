@@ -171,7 +171,7 @@ struct Armature::Posed {
 const std::vector<Armature::Posed>& Armature::pose(const Brush& brush) const {
   static std::vector<Posed> posed;
   posed.clear();
-  const float time = shownTime(brush.stepFraction());
+  const float time = shownTime(brush.stepFraction);
   for (const Bone& bone : _data->bones) {
     const BonePose pose = poseOf(posed.size(), time);
     const Brush parent = bone.parent == Bone::NO_PARENT ? brush : posed[bone.parent].brush;

@@ -146,7 +146,7 @@ Brush ParticleSystem::brushFor(const Particle& particle, Vec2 origin, float lag)
 
 void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
   if (_particles.empty()) return;
-  const float fraction = brush.stepFraction();
+  const float fraction = brush.stepFraction;
   const Affine birthToEmitter = toWorldAt(fraction).inverse() * fromBirthSpaceAt(fraction);
   const float lag = lagAt(fraction);
   for (const Particle& particle : _particles) {

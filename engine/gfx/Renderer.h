@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,37 +15,22 @@ class ShaderProgram;
 
 enum class Channels { All, AlphaOnly };
 
-// A picture between the last two steps, as one space sees it.
-struct Between {
-  float stepFraction = 1;  // from the step before the last (0) to the last (1)
-
-  // The space's screen places before the last step and now. A space that stood still has none,
-  // and is where its brush puts it.
-  bool hasMoved = false;
-  Affine before;
-  Affine after;
-};
-
 // How something is put on the screen.
 struct Brush {
   Affine transform;  // from its own points to the screen's
   Color tint;
   Blend blend = Blend::Normal;
 
-  // Null in a picture at the last step, which is most of them: the brush stays small. What it
-  // points to lives on the stack of the `visit` that drew the space.
-  const Between* between = nullptr;
+  // The moment of the picture, from the step before the last (0) to the last (1). Below 1, the
+  // space also has its screen places before the last step and now, which its contents are drawn
+  // between.
+  float stepFraction = 1;
+  Affine before;
+  Affine after;
 
-  float stepFraction() const { return between ? between->stepFraction : 1; }
-
-  // The same moment, in a space placed within this one; `kept` holds what the new brush points to.
-  Brush within(const Affine& inner, std::optional<Between>& kept) const {
-    Brush placed{transform * inner, tint, blend, between};
-    if (between && between->hasMoved) {
-      placed.between = &kept.emplace(
-          Between{between->stepFraction, true, between->before * inner, between->after * inner});
-    }
-    return placed;
+  // The same moment, in a space placed within this one.
+  Brush within(const Affine& inner) const {
+    return {transform * inner, tint, blend, stepFraction, before * inner, after * inner};
   }
 };
 

@@ -14,7 +14,10 @@ std::optional<Rect> ClippingNode::clippingRect() const {
 void ClippingNode::drawWithChildren(Renderer& renderer, const Brush& brush) {
   const auto drawContent = [&] { Node::drawWithChildren(renderer, brush); };
   if (isPlainRectangle(brush.transform)) return drawContent();
-  const Brush stencil = {.transform = brush.transform, .between = brush.between};
+  const Brush stencil = {.transform = brush.transform,
+                         .stepFraction = brush.stepFraction,
+                         .before = brush.before,
+                         .after = brush.after};
   renderer.drawMasked([&] { _stencil->visit(renderer, stencil); }, drawContent, _isInverted);
 }
 

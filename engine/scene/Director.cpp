@@ -143,14 +143,13 @@ void Director::collectTicking(Node& node) {
 }
 
 void Director::draw(Renderer& renderer, int pixelWidth, int pixelHeight, float stepFraction) {
-  const Between moment{.stepFraction =
-                           std::isnan(stepFraction) ? 1 : std::clamp(stepFraction, 0.0f, 1.0f)};
-  const Brush root{.between = moment.stepFraction < 1 ? &moment : nullptr};
+  const Brush moment{.stepFraction =
+                         std::isnan(stepFraction) ? 1 : std::clamp(stepFraction, 0.0f, 1.0f)};
   renderer.beginFrame(_designResolution,
                       Letterbox(_designResolution, pixelWidth, pixelHeight).picture());
-  if (_running) _running->visit(renderer, root);
+  if (_running) _running->visit(renderer, moment);
   if (_fade) drawFade(renderer);
-  if (_dialog) _dialog->visit(renderer, root);
+  if (_dialog) _dialog->visit(renderer, moment);
   if (_showsStats) drawStats(renderer);
   renderer.endFrame();
 }

@@ -166,44 +166,37 @@ Affine Node::toWorld() const {
 }
 
 Affine Node::toWorldAt(float stepFraction) const {
-  const Between moment{.stepFraction = stepFraction};
-  std::optional<Between> kept;
-  return placedInWorld({.between = stepFraction < 1 ? &moment : nullptr}, kept).transform;
+  return placedInWorld(stepFraction).transform;
 }
 
-Brush Node::placedInWorld(const Brush& root, std::optional<Between>& kept) const {
-  if (!_parent) return placedIn(root, kept);
-  std::optional<Between> keptByParent;
-  return placedIn(_parent->placedInWorld(root, keptByParent), kept);
+Brush Node::placedInWorld(float stepFraction) const {
+  return placedIn(_parent ? _parent->placedInWorld(stepFraction)
+                          : Brush{.stepFraction = stepFraction});
 }
 
-// Its transform, and for a picture between steps its screen places before the last step and now,
-// in `kept` unless it shares its parent's moment; its tint is left to the caller. At 1, and where a
-// broken clock gave no fraction, it is the same sum as ever, so that such pictures stay exactly as
-// they were.
-Brush Node::placedIn(const Brush& parent, std::optional<Between>& kept) const {
+// Its transform, and for a picture between steps its screen places before the last step and now;
+// its tint is left to the caller. At 1, and where a broken clock gave no fraction, it is the same
+// sum as ever, so that such pictures stay exactly as they were.
+Brush Node::placedIn(const Brush& parent) const {
   const Affine now = toParent();
-  const Between* between = parent.between;
-  if (!between) return {.transform = parent.transform * now};
-  const Affine after = (between->hasMoved ? between->after : parent.transform) * now;
-  if (_shown.isInLastStep()) return {.transform = after};
-  const bool hasMoved = hasMovedInLastStep();
-  if (!between->hasMoved && !hasMoved) return {.transform = after, .between = between};
-  const Affine before = (between->hasMoved ? between->before : parent.transform) *
-                        (hasMoved ? placement(_place.before()) : now);
-  const float fraction = between->stepFraction;
-  if (before == after) {
-    return {.transform = after, .between = &kept.emplace(Between{.stepFraction = fraction})};
-  }
-  return {.transform = drawnBetween(before, after, pivot(), std::max(fraction, 0.0f)),
-          .between = &kept.emplace(Between{fraction, true, before, after})};
+  if (!(parent.stepFraction < 1)) return {.transform = parent.transform * now};
+  const Affine after = parent.after * now;
+  if (_shown.isInLastStep()) return {.transform = after, .after = after};
+  const Affine before = parent.before * toParentBefore(now);
+  return {.transform = drawnBetween(before, after, pivot(), std::max(parent.stepFraction, 0.0f)),
+          .stepFraction = parent.stepFraction,
+          .before = before,
+          .after = after};
 }
 
 // A node that came on stage in the last step stood with its parent, unless it arrived along with
 // another.
-bool Node::hasMovedInLastStep() const {
+Affine Node::toParentBefore(const Affine& toParentNow) const {
   const bool hasStoodWithParent = _entered.isInLastStep() && !_arrived.isInLastStep();
-  return !hasStoodWithParent && _place.changedInLastStep() && _place.before() != _place.now();
+  if (hasStoodWithParent || !_place.changedInLastStep() || _place.before() == _place.now()) {
+    return toParentNow;
+  }
+  return placement(_place.before());
 }
 
 void Node::arriveAlongWith(const Node& leaving) {
@@ -382,8 +375,7 @@ void Node::stepAll(std::vector<Handle<Action>>& actions, float dt) {
 
 void Node::visit(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
-  std::optional<Between> kept;
-  Brush brush = placedIn(parent, kept);
+  Brush brush = placedIn(parent);
   brush.tint = _tint * parent.tint;
   if (_cascades && brush.tint.a == 0) return;
   drawWithChildren(renderer, brush);
@@ -417,15 +409,11 @@ void Node::visitChildren(std::span<const Handle<Node>> children, Renderer& rende
 
 void Node::visitLiftedChildren(Renderer& renderer, const Brush& parent) {
   if (!_isVisible) return;
-  std::optional<Between> kept;
-  std::optional<Brush> passedOn;
   for (Node* child : _children) {
     if (!child->_isLifted) continue;
-    if (!passedOn) {
-      passedOn = placedIn(parent, kept);
-      passedOn->tint = _cascades ? _tint * parent.tint : WHITE;
-    }
-    child->visit(renderer, *passedOn);
+    Brush passedOn = placedIn(parent);
+    passedOn.tint = _cascades ? _tint * parent.tint : WHITE;
+    child->visit(renderer, passedOn);
   }
 }
 

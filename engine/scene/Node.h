@@ -18,7 +18,6 @@
 namespace engine {
 
 class Renderer;
-struct Between;
 struct Brush;
 
 // One element of the scene tree. A parent keeps its children alive.
@@ -252,9 +251,9 @@ class Node : public Ref {
 
   Vec2 pivot() const { return {_anchor.x * _size.width, _anchor.y * _size.height}; }
   Affine placement(const Place& place) const;
-  bool hasMovedInLastStep() const;
-  Brush placedIn(const Brush& parent, std::optional<Between>& kept) const;
-  Brush placedInWorld(const Brush& root, std::optional<Between>& kept) const;
+  Affine toParentBefore(const Affine& toParentNow) const;
+  Brush placedIn(const Brush& parent) const;
+  Brush placedInWorld(float stepFraction) const;
 
   void insertChild(Handle<Node> child);
   template <class Call>

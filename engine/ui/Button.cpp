@@ -29,11 +29,10 @@ void Button::draw(Renderer& renderer, const Brush& brush) {
 // The dip is only drawn: the box stays, so a finger at its very edge does not slip off.
 void Button::drawWithChildren(Renderer& renderer, const Brush& brush) {
   Brush shown = brush;
-  std::optional<Between> kept;
   if (isPressed() && !_pressedImage) {
     const Vec2 centre = getContentSize().centre();
     const Vec2 scale{PRESSED_SCALE, PRESSED_SCALE};
-    shown = brush.within(Affine::placement(centre + PRESSED_OFFSET, 0, scale, centre), kept);
+    shown = brush.within(Affine::placement(centre + PRESSED_OFFSET, 0, scale, centre));
     shown.tint = brush.tint * PRESSED_TINT;
   } else if (!isEnabled() && !_disabledImage) {
     shown.tint = brush.tint * DISABLED_TINT;

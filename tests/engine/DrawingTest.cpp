@@ -346,23 +346,52 @@ TEST_F(DrawingTest, BetweenStepsParticlesAreTakenBackAndFreeOnesStayWhereTheyAre
   EXPECT_EQ(at(57, 155), RED);
 }
 
-TEST_F(DrawingTest, BetweenStepsANewEmitterInAMovingLayerLaysItsParticlesWhereItIsDrawn) {
-  Node* layer = add(Node::create());
-  const auto moveAndStep = [layer] {
-    layer->setPositionX(layer->getPositionX() + 20);
-    Director::get().step(FRAME);
+// A layer moves 20 points a step. An emitter comes into it and bursts, then moves 10 points a step
+// in it as well, and bursts again. Particles born in the last step are drawn where their emitter
+// is; those born before move with what their position type names.
+TEST_F(DrawingTest, BetweenStepsAnEmitterLaysItsParticlesWhereItIsDrawnWhateverTheyMoveWith) {
+  using enum ParticleSystem::PositionType;
+  struct Case {
+    std::string_view name;
+    ParticleSystem::PositionType type;
+    float drawnAStepOn;  // the first particle, as the emitter is drawn at 115
   };
-  moveAndStep();
-  auto* emitter = add(ParticleSystem::create(folder.write(
-                          "still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })")),
-                      {60, 100}, layer);
-  emitter->setPositionType(ParticleSystem::PositionType::Relative);
-  moveAndStep();
+  const std::string path =
+      folder.write("still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })");
+  // Each particle's quad is 20 points wide, round where it is.
+  const auto particlesAtHalfAStep = [this] {
+    std::vector<float> xs;
+    canvas->renderer().watchQuads(
+        [&xs](const Quad& quad) { xs.push_back(quad[0].position.x + 10); });
+    draw(0.5f);
+    canvas->renderer().watchQuads(nullptr);
+    return xs;
+  };
+  for (const auto& [name, type, drawnAStepOn] :
+       {Case{"free", Free, 100}, {"relative", Relative, 110}, {"grouped", Grouped, 115}}) {
+    SCOPED_TRACE(name);
+    Node* layer = add(Node::create());
+    ParticleSystem* emitter = nullptr;
+    const auto moveAndStep = [layer, &emitter](float emitterMove) {
+      layer->setPositionX(layer->getPositionX() + 20);
+      if (emitter) emitter->setPositionX(emitter->getPositionX() + emitterMove);
+      Director::get().step(FRAME);
+    };
+    moveAndStep(0);
+    emitter = add(ParticleSystem::create(path), {60, 100}, layer);
+    emitter->setPositionType(type);
+    moveAndStep(0);
+    EXPECT_EQ(emitter->toWorldAt(0.5f).tx, 90);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(90));
 
-  draw(0.5f);
-  EXPECT_EQ(emitter->toWorldAt(0.5f).tx, 90);
-  EXPECT_EQ(at(85, 105), RED);  // the particle's quarters meet at 90, 100
-  EXPECT_EQ(at(95, 105), GREEN);
+    moveAndStep(10);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(drawnAStepOn));
+
+    emitter->resetSystem();
+    moveAndStep(10);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(145));
+    layer->removeFromParent();
+  }
 }
 
 TEST_F(DrawingTest, BetweenStepsALayerShownAgainDrawsWhatItHoldsWhereItIs) {

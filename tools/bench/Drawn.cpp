@@ -119,16 +119,20 @@ double childJumpingInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) 
   return farthest;
 }
 
-// Its particle, which stays where it is born in the layer, stood with the layer a step ago.
-double newEmitterInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
-  const drive::ScratchFolder folder;
-  const Color particle = markColour(1);
-  const std::string path = folder.path() / "still.particles.json";
+// An emitter of one still particle of that colour, which lives longer than the measure.
+engine::ParticleSystem* stillParticle(const drive::ScratchFolder& folder, Color colour) {
+  const std::string path = folder.path() / fmt::format("still{}.particles.json", colour.b);
   std::ofstream(path) << fmt::format(
       R"({{ "sheets": ["ui/ui_menu.plist"], "frames": ["ui_petal.png"], "burst": 1, "life": 9,
             "colors": ["#{:02x}{:02x}{:02x}"] }})",
-      particle.r, particle.g, particle.b);
+      colour.r, colour.g, colour.b);
+  return engine::ParticleSystem::create(path);
+}
 
+// Their particles, born in the last step whatever they move with, stood with the layer a step ago.
+double newEmittersInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
+  using Type = engine::ParticleSystem::PositionType;
+  const drive::ScratchFolder folder;
   Node* layer = Node::create();
   layer->setPosition(640, 200);
   scene.addChild(layer, ON_TOP);
@@ -136,15 +140,25 @@ double newEmitterInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
   addMark(*layer, {}, layerMark);
   step(driver, pilot);
 
-  engine::ParticleSystem* emitter = engine::ParticleSystem::create(path);
-  emitter->setPositionType(engine::ParticleSystem::PositionType::Relative);
-  emitter->setPosition(60, 0);
-  layer->addChild(emitter);
+  Marks particles;
+  for (const Type type : {Type::Relative, Type::Free}) {
+    particles.push_back(markColour(static_cast<int>(particles.size()) + 1));
+    engine::ParticleSystem* emitter = stillParticle(folder, particles.back());
+    emitter->setPositionType(type);
+    emitter->setPosition(60, 60 * static_cast<float>(particles.size()));
+    layer->addChild(emitter);
+  }
   const Vec2 layerBefore = whereDrawn({layerMark}, 1)[0];
   layer->setPositionX(layer->getPositionX() + EMITTER_LAYER_STEP);
   step(driver, pilot);
-  const Places after = whereDrawn({layerMark, particle}, 1);
-  const double farthest = offTheWay({particle}, {after[1] - (after[0] - layerBefore)}, {after[1]});
+  Marks marks{layerMark};
+  marks.insert(marks.end(), particles.begin(), particles.end());
+  Places after = whereDrawn(marks, 1);
+  const Vec2 layerStep = after[0] - layerBefore;
+  after.erase(after.begin());
+  Places before;
+  for (const Vec2 place : after) before.push_back(place - layerStep);
+  const double farthest = offTheWay(particles, before, after);
   layer->removeFromParent();
   return farthest;
 }
@@ -207,7 +221,7 @@ std::vector<DrawnCase> measureDrawnInRun(Driver& driver) {
   Autopilot pilot(driver);
   std::vector<DrawnCase> cases;
   cases.push_back({"jumping child", childJumpingInMovingLayer(driver, pilot, *scene)});
-  cases.push_back({"new emitter", newEmitterInMovingLayer(driver, pilot, *scene)});
+  cases.push_back({"new emitters", newEmittersInMovingLayer(driver, pilot, *scene)});
   cases.push_back({"entering chunk", chunkEntering(driver, pilot, scene->world().stage.course)});
   return cases;
 }

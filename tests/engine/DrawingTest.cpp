@@ -428,6 +428,41 @@ TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALo
   EXPECT_NEAR(leftmostRed(0.25f), leftmostRed(1) + 41.25, 1);
 }
 
+// A loop that is shorter than a step, or played fast, goes round more than once in a step: the
+// pictures between show it as far on as its time is at that moment.
+TEST_F(DrawingTest, BetweenStepsBonesGoRoundALoopAsOftenAsTheStepDid) {
+  struct Case {
+    std::string_view name;
+    float duration;  // of a movement that slides its bone 60 points
+    float speed;
+    float drawnAtHalfAStep;  // points along, two steps in
+  };
+  const std::vector<Case> cases{
+      // Two thirds of a lap after the first step, then a third; half a step between: a half.
+      {"a loop of 0.6 steps", 0.01f, 1, 30},
+      // A quarter of a lap, then a half; half a step between: seven eighths.
+      {"a loop played 1.25 laps a step", 0.04f, 3, 52.5f},
+  };
+  for (const auto& [name, duration, speed, drawnAtHalfAStep] : cases) {
+    SCOPED_TRACE(name);
+    auto* armature = add(Armature::load(folder.write(fmt::format("loop{}.ExportJson", duration),
+                                                     fmt::format(R"({{
+          "bones": [ {{ "name": "block", "frame": "red.png" }} ],
+          "movements": {{ "loop": {{ "duration": {}, "tracks": {{
+            "block": [ {{ "t": 0, "move": [0, 0] }}, {{ "t": 1, "move": [60, 0] }} ] }} }} }} }})",
+                                                                 duration)),
+                                        "loop"),
+                         {50, 100});
+    armature->setSpeed(speed);
+    draw();
+    const int atRest = leftmost(RED);
+    stepFrames(2);
+    draw(0.5f);
+    EXPECT_NEAR(leftmost(RED), atRest + drawnAtHalfAStep, 1);
+    armature->removeFromParent();
+  }
+}
+
 // A movement of 1.5 steps, which does not loop, ends within the second.
 TEST_F(DrawingTest, BetweenStepsBonesNeverStepBackAtTheEndOfAMovement) {
   add(Armature::load(folder.write("once.ExportJson", R"({

@@ -41,7 +41,7 @@ constexpr int DRAG_STEPS = 8;
 constexpr float LAYER_STEP = -90;  // as a list that scrolls
 constexpr float CHILD_JUMP = 240;
 constexpr int JUMPS = 4;
-constexpr float EMITTER_LAYER_STEP = 20;
+constexpr float STEADY_LAYER_STEP = 20;
 constexpr float NEAR_SEAM = 100;  // points before the next chunk is laid
 constexpr double LONGEST_WAIT_SECONDS = 60;
 
@@ -119,6 +119,28 @@ double childJumpingInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) 
   return farthest;
 }
 
+// Handed from a moving layer to the still scene, where it stands on the screen, it moves on with
+// the layer for a step.
+double childHandedOutOfMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
+  Node* layer = Node::create();
+  layer->setPosition(640, 300);
+  scene.addChild(layer, ON_TOP);
+  const Marks marks{markColour(0)};
+  const engine::Handle<Node> mark = addMark(*layer, {10, 0}, marks[0]);
+  step(driver, pilot);
+  const Places before = whereDrawn(marks, 1);
+  layer->setPositionX(layer->getPositionX() + STEADY_LAYER_STEP);
+  const Vec2 screenPlace = mark->convertToWorldSpace({});
+  mark->removeFromParent(false);
+  scene.addChild(mark, ON_TOP);
+  mark->setPosition(scene.convertToNodeSpace(screenPlace));
+  step(driver, pilot);
+  const double farthest = offTheWay(marks, before, whereDrawn(marks, 1));
+  layer->removeFromParent();
+  mark->removeFromParent();
+  return farthest;
+}
+
 // An emitter of one still particle of that colour, which lives longer than the measure.
 engine::ParticleSystem* stillParticle(const drive::ScratchFolder& folder, Color colour) {
   const std::string path = folder.path() / fmt::format("still{}.particles.json", colour.b);
@@ -149,7 +171,7 @@ double newEmittersInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
     layer->addChild(emitter);
   }
   const Vec2 layerBefore = whereDrawn({layerMark}, 1)[0];
-  layer->setPositionX(layer->getPositionX() + EMITTER_LAYER_STEP);
+  layer->setPositionX(layer->getPositionX() + STEADY_LAYER_STEP);
   step(driver, pilot);
   Marks marks{layerMark};
   marks.insert(marks.end(), particles.begin(), particles.end());
@@ -221,6 +243,7 @@ std::vector<DrawnCase> measureDrawnInRun(Driver& driver) {
   Autopilot pilot(driver);
   std::vector<DrawnCase> cases;
   cases.push_back({"jumping child", childJumpingInMovingLayer(driver, pilot, *scene)});
+  cases.push_back({"handed child", childHandedOutOfMovingLayer(driver, pilot, *scene)});
   cases.push_back({"new emitters", newEmittersInMovingLayer(driver, pilot, *scene)});
   cases.push_back({"entering chunk", chunkEntering(driver, pilot, scene->world().stage.course)});
   return cases;

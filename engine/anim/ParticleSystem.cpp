@@ -151,7 +151,8 @@ void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
   const Affine birthToEmitter = toWorldAt(fraction).inverse() * fromBirthSpaceAt(fraction);
   // One born in the last step stood with the emitter, as a node new on stage stands with its
   // parent, so that it leaves from where the emitter is drawn.
-  const Affine newbornToEmitter = toWorld().inverse() * fromBirthSpaceAt(1);
+  const Affine newbornToEmitter =
+      fraction < 1 ? toWorldAt(1).inverse() * fromBirthSpaceAt(1) : birthToEmitter;
   const float lag = lagAt(fraction);
   for (const Particle& particle : _particles) {
     if (!particle.frame) continue;

@@ -96,6 +96,27 @@ TEST_F(InterpolationTest, AStillLayerTakesItsChildrenAlongAndAnythingUnmovedIsWh
   EXPECT_EQ(still->toWorldAt(0), still->toWorld());
 }
 
+// A layer moves and the node in it moves back, so that the node and all that it holds stand still
+// on the screen, each with a space of its own to pass on.
+TEST_F(InterpolationTest, WhatStandsStillOnTheScreenInAMovingLayerIsDrawnWhereItIs) {
+  Node* layer = moveUnderNewParent();
+  Node* still = Node::create();
+  node->addChild(still);
+  Node* child = Node::create();
+  child->setPosition(5, 5);
+  still->addChild(child);
+  stepFrames(2);
+  layer->setPositionX(layer->getPositionX() + STRIDE);
+  node->setPositionX(node->getPositionX() - STRIDE);
+  stepFrames(1);
+  for (const Node* held : {node.get(), still, child}) {
+    for (float fraction : FRACTIONS) {
+      const Affine drawn = held->toWorldAt(fraction);
+      EXPECT_EQ(Vec2(drawn.tx, drawn.ty), held->convertToWorldSpace({})) << fraction;
+    }
+  }
+}
+
 TEST_F(InterpolationTest, TurnsTheShortWayRound) {
   node->setRotation(179);
   moveAndStep({});

@@ -12,6 +12,9 @@ namespace {
 
 Cache<std::shared_ptr<const ArmatureData>> armatures;
 
+// More than a picture between steps could show, and few enough to count.
+constexpr float MOST_LAPS = 1 << 20;
+
 // An armature is named after its file.
 std::string_view nameIn(std::string_view path) {
   path.remove_prefix(path.rfind('/') + 1);
@@ -79,13 +82,13 @@ void Armature::play(std::string_view movement, Manner manner) {
   std::vector<BonePose> shown;
   if (_movement && blend > 0) {
     for (size_t bone = 0; bone < _data->bones.size(); ++bone) {
-      shown.push_back(poseOf(bone, _time.now()));
+      shown.push_back(poseOf(bone, _played.now().time));
     }
   }
   _blendFrom = std::move(shown);
   _movement = &found->second;
   _blend = blend;
-  _time.reset(0);
+  _played.reset({});
   _loops = manner.loop.value_or(_movement->loops);
   _isPlaying = true;
   setAnimated(true);
@@ -126,11 +129,13 @@ std::string_view Armature::currentMovement() const {
 }
 
 void Armature::animate(float dt) {
-  float& time = _time.change();
+  Played& played = _played.change();
+  float& time = played.time;
   time += dt * _speed;
   if (time >= std::min(_blend, _movement->duration)) _blendFrom.clear();
   if (time < _movement->duration) return;
   if (_loops) {
+    played.laps += static_cast<std::uint32_t>(std::min(time / _movement->duration, MOST_LAPS));
     time = std::fmod(time, _movement->duration);
     return tell(Event::LoopComplete);
   }
@@ -150,16 +155,17 @@ BonePose Armature::poseOf(size_t index, float time) const {
 }
 
 // The time of the movement in a picture that may lie in the last step: between the times before and
-// after it, forward round a loop's end, but not before the movement began, nor before the armature
-// came into view.
+// after it, forward round a loop's end as many laps as the step went, but not before the movement
+// began, nor before the armature came into view.
 float Armature::shownTime(float stepFraction) const {
-  const float now = _time.now();
-  if (!(stepFraction < 1) || !_movement || isNewInLastStep()) return now;
-  const float before = _time.before();
+  const Played& now = _played.now();
+  if (!(stepFraction < 1) || !_movement || isNewInLastStep()) return now.time;
+  const Played& before = _played.before();
   const float fraction = std::max(stepFraction, 0.0f);
-  if (now >= before) return std::lerp(before, now, fraction);
-  const float time = std::lerp(before, now + _movement->duration, fraction);
-  return time < _movement->duration ? time : time - _movement->duration;
+  if (now.laps == before.laps) return std::lerp(before.time, now.time, fraction);
+  const float laps = static_cast<float>(now.laps - before.laps);
+  const float time = std::lerp(before.time, now.time + laps * _movement->duration, fraction);
+  return std::fmod(time, _movement->duration);
 }
 
 struct Armature::Posed {

@@ -59,7 +59,7 @@ class Armature : public Node {
 
   float getSpeed() const { return _speed; }
   void setSpeed(float factor) { _speed = std::max(factor, 0.0f); }
-  int currentFrame() const { return static_cast<int>(_time.now() * FRAMES_PER_SECOND); }
+  int currentFrame() const { return static_cast<int>(_played.now().time * FRAMES_PER_SECOND); }
 
   void setListener(Listener listener) { _listener = std::move(listener); }
 
@@ -84,6 +84,12 @@ class Armature : public Node {
  private:
   struct Posed;
 
+  // How far a movement has played: a picture between steps may lie more than one lap round a loop.
+  struct Played {
+    float time = 0;
+    std::uint32_t laps = 0;  // round and round: only the laps of a step count
+  };
+
   void tell(Event event);
   BonePose poseOf(size_t bone, float time) const;
   float shownTime(float stepFraction) const;
@@ -94,7 +100,7 @@ class Armature : public Node {
   std::vector<BonePose> _blendFrom;
   Listener _listener;
   float _blend = 0;
-  Stepped<float> _time;  // of the movement
+  Stepped<Played> _played;
   float _speed = 1;
   bool _loops = false;
   bool _isPlaying = false;

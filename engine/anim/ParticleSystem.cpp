@@ -91,6 +91,7 @@ void ParticleSystem::emit(int count) {
   for (; count > 0 && _particles.size() < MOST_PARTICLES; --count) {
     _particles.push_back(newParticle());
     _particles.back().birthplace = birthplace;
+    _particles.back().born.set();
   }
 }
 
@@ -148,10 +149,15 @@ void ParticleSystem::draw(Renderer& renderer, const Brush& brush) {
   if (_particles.empty()) return;
   const float fraction = brush.stepFraction;
   const Affine birthToEmitter = toWorldAt(fraction).inverse() * fromBirthSpaceAt(fraction);
+  // One born in the last step stood with the emitter, as a node new on stage stands with its
+  // parent, so that it leaves from where the emitter is drawn.
+  const Affine newbornToEmitter =
+      fraction < 1 ? toWorldAt(1).inverse() * fromBirthSpaceAt(1) : birthToEmitter;
   const float lag = lagAt(fraction);
   for (const Particle& particle : _particles) {
     if (!particle.frame) continue;
-    const Brush own = brushFor(particle, birthToEmitter(particle.birthplace), lag);
+    const Affine& toEmitter = particle.born.isInLastStep() ? newbornToEmitter : birthToEmitter;
+    const Brush own = brushFor(particle, toEmitter(particle.birthplace), lag);
     renderer.drawFrame(*particle.frame,
                        {brush.transform * own.transform, brush.tint * own.tint, _blend});
   }

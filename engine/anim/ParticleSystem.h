@@ -48,6 +48,7 @@ class ParticleSystem : public Node {
  private:
   struct Particle {
     Vec2 birthplace;  // of the emitter, in the space that the position type names
+    StepMark born;
     Vec2 offset;
     Vec2 velocity;
     float age = 0;

@@ -182,7 +182,7 @@ Brush Node::placedIn(const Brush& parent) const {
   if (!(parent.stepFraction < 1)) return {.transform = parent.transform * now};
   const Affine after = parent.after * now;
   if (_shown.isInLastStep()) return {.transform = after, .after = after};
-  const Affine before = parent.before * toParentBefore(now);
+  const Affine before = _moved.isInLastStep() ? _screenBefore : parent.before * toParentBefore(now);
   return {.transform = drawnBetween(before, after, pivot(), std::max(parent.stepFraction, 0.0f)),
           .stepFraction = parent.stepFraction,
           .before = before,
@@ -197,6 +197,14 @@ Affine Node::toParentBefore(const Affine& toParentNow) const {
     return toParentNow;
   }
   return placement(_place.before());
+}
+
+// Where the pictures after this step take the node to have stood before it.
+Affine Node::toWorldBeforeThisStep() const {
+  if (_moved.isInThisStep()) return _screenBefore;
+  const bool hasStoodWithParent = _entered.isInThisStep() && !_arrived.isInThisStep();
+  const Affine own = placement(hasStoodWithParent ? _place.now() : _place.beforeThisStep());
+  return _parent ? _parent->toWorldBeforeThisStep() * own : own;
 }
 
 void Node::arriveAlongWith(const Node& leaving) {
@@ -273,6 +281,11 @@ void Node::removeFromParent(bool withCleanup) {
 
 void Node::removeChild(Node* child, bool withCleanup) {
   if (!child || child->_parent != this) return;
+  if (child->_isRunning && !withCleanup && child->isVisibleInTree()) {
+    child->_screenBefore = child->toWorldBeforeThisStep();
+    child->_formerParent = this;
+    child->_left.set();
+  }
   autorelease(child);
   std::erase(_children, child);
   child->_parent = nullptr;
@@ -313,6 +326,7 @@ void Node::onEnter() {
   _isRunning = true;
   _isPaused = false;
   _entered.set();
+  if (_left.isInThisStep() && _parent != _formerParent) _moved.set();
   forEachChildSafely([this](Node& child) {
     if (_isRunning && !child._isRunning) child.onEnter();
   });

@@ -92,8 +92,9 @@ class Node : public Ref {
   // Where `visit` draws the node in a picture that lies `stepFraction` of the way from the step
   // before the last (0) to the last (1): on the straight way between its screen places before the
   // last step and now, or now where that way is a jump. A node that came on stage in the last step
-  // stood with its parent, and one shown again in it, with all it holds, stands where it is. At 1,
-  // past it, or at NaN it is `toWorld`.
+  // stood with its parent, unless it was moved there from another parent in that step without
+  // clean-up: then it stood where it was on the screen. One shown again in the last step, with all
+  // it holds, stands where it is. At 1, past it, or at NaN it is `toWorld`.
   Affine toWorldAt(float stepFraction) const;
 
   // For a node that comes on stage in this step in the place of `leaving`: it is drawn between
@@ -252,6 +253,7 @@ class Node : public Ref {
   Vec2 pivot() const { return {_anchor.x * _size.width, _anchor.y * _size.height}; }
   Affine placement(const Place& place) const;
   Affine toParentBefore(const Affine& toParentNow) const;
+  Affine toWorldBeforeThisStep() const;
   Brush placedIn(const Brush& parent) const;
   Brush placedInWorld(float stepFraction) const;
 
@@ -266,8 +268,12 @@ class Node : public Ref {
   void visitLiftedChildren(Renderer& renderer, const Brush& parent);
 
   Stepped<Place> _place;
-  StepMark _entered;  // the stage
-  StepMark _arrived;  // along with another node
+  StepMark _entered;                    // the stage
+  StepMark _arrived;                    // along with another node
+  StepMark _left;                       // a parent, still running
+  StepMark _moved;                      // to another parent, in the step in which it left one
+  const Node* _formerParent = nullptr;  // only to tell it from the next
+  Affine _screenBefore;                 // in the step in which it left
   StepMark _shown;
   Vec2 _anchor;
   Size _size;

@@ -346,23 +346,52 @@ TEST_F(DrawingTest, BetweenStepsParticlesAreTakenBackAndFreeOnesStayWhereTheyAre
   EXPECT_EQ(at(57, 155), RED);
 }
 
-TEST_F(DrawingTest, BetweenStepsANewEmitterInAMovingLayerLaysItsParticlesWhereItIsDrawn) {
-  Node* layer = add(Node::create());
-  const auto moveAndStep = [layer] {
-    layer->setPositionX(layer->getPositionX() + 20);
-    Director::get().step(FRAME);
+// A layer moves 20 points a step. An emitter comes into it and bursts, then moves 10 points a step
+// in it as well, and bursts again. Particles born in the last step are drawn where their emitter
+// is; those born before move with what their position type names.
+TEST_F(DrawingTest, BetweenStepsAnEmitterLaysItsParticlesWhereItIsDrawnWhateverTheyMoveWith) {
+  using enum ParticleSystem::PositionType;
+  struct Case {
+    std::string_view name;
+    ParticleSystem::PositionType type;
+    float drawnAStepOn;  // the first particle, as the emitter is drawn at 115
   };
-  moveAndStep();
-  auto* emitter = add(ParticleSystem::create(folder.write(
-                          "still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })")),
-                      {60, 100}, layer);
-  emitter->setPositionType(ParticleSystem::PositionType::Relative);
-  moveAndStep();
+  const std::string path =
+      folder.write("still.plist", R"({ "frames": ["sliced.png"], "burst": 1, "life": 9 })");
+  // Each particle's quad is 20 points wide, round where it is.
+  const auto particlesAtHalfAStep = [this] {
+    std::vector<float> xs;
+    canvas->renderer().watchQuads(
+        [&xs](const Quad& quad) { xs.push_back(quad[0].position.x + 10); });
+    draw(0.5f);
+    canvas->renderer().watchQuads(nullptr);
+    return xs;
+  };
+  for (const auto& [name, type, drawnAStepOn] :
+       {Case{"free", Free, 100}, {"relative", Relative, 110}, {"grouped", Grouped, 115}}) {
+    SCOPED_TRACE(name);
+    Node* layer = add(Node::create());
+    ParticleSystem* emitter = nullptr;
+    const auto moveAndStep = [layer, &emitter](float emitterMove) {
+      layer->setPositionX(layer->getPositionX() + 20);
+      if (emitter) emitter->setPositionX(emitter->getPositionX() + emitterMove);
+      Director::get().step(FRAME);
+    };
+    moveAndStep(0);
+    emitter = add(ParticleSystem::create(path), {60, 100}, layer);
+    emitter->setPositionType(type);
+    moveAndStep(0);
+    EXPECT_EQ(emitter->toWorldAt(0.5f).tx, 90);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(90));
 
-  draw(0.5f);
-  EXPECT_EQ(emitter->toWorldAt(0.5f).tx, 90);
-  EXPECT_EQ(at(85, 105), RED);  // the particle's quarters meet at 90, 100
-  EXPECT_EQ(at(95, 105), GREEN);
+    moveAndStep(10);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(drawnAStepOn));
+
+    emitter->resetSystem();
+    moveAndStep(10);
+    EXPECT_THAT(particlesAtHalfAStep(), testing::ElementsAre(145));
+    layer->removeFromParent();
+  }
 }
 
 TEST_F(DrawingTest, BetweenStepsALayerShownAgainDrawsWhatItHoldsWhereItIs) {
@@ -397,6 +426,41 @@ TEST_F(DrawingTest, BetweenStepsBonesAreDrawnAsTheirMovementStoodAndBackRoundALo
   EXPECT_NEAR(leftmostRed(0.5f), leftmostRed(1) - 12.5, 1);
   stepFrames(1);  // past the end, and a quarter step back round it
   EXPECT_NEAR(leftmostRed(0.25f), leftmostRed(1) + 41.25, 1);
+}
+
+// A loop that is shorter than a step, or played fast, goes round more than once in a step: the
+// pictures between show it as far on as its time is at that moment.
+TEST_F(DrawingTest, BetweenStepsBonesGoRoundALoopAsOftenAsTheStepDid) {
+  struct Case {
+    std::string_view name;
+    float duration;  // of a movement that slides its bone 60 points
+    float speed;
+    float drawnAtHalfAStep;  // points along, two steps in
+  };
+  const std::vector<Case> cases{
+      // Two thirds of a lap after the first step, then a third; half a step between: a half.
+      {"a loop of 0.6 steps", 0.01f, 1, 30},
+      // A quarter of a lap, then a half; half a step between: seven eighths.
+      {"a loop played 1.25 laps a step", 0.04f, 3, 52.5f},
+  };
+  for (const auto& [name, duration, speed, drawnAtHalfAStep] : cases) {
+    SCOPED_TRACE(name);
+    auto* armature = add(Armature::load(folder.write(fmt::format("loop{}.ExportJson", duration),
+                                                     fmt::format(R"({{
+          "bones": [ {{ "name": "block", "frame": "red.png" }} ],
+          "movements": {{ "loop": {{ "duration": {}, "tracks": {{
+            "block": [ {{ "t": 0, "move": [0, 0] }}, {{ "t": 1, "move": [60, 0] }} ] }} }} }} }})",
+                                                                 duration)),
+                                        "loop"),
+                         {50, 100});
+    armature->setSpeed(speed);
+    draw();
+    const int atRest = leftmost(RED);
+    stepFrames(2);
+    draw(0.5f);
+    EXPECT_NEAR(leftmost(RED), atRest + drawnAtHalfAStep, 1);
+    armature->removeFromParent();
+  }
 }
 
 // A movement of 1.5 steps, which does not loop, ends within the second.

@@ -34,10 +34,10 @@ struct InterpolationTest : StageTest {
   }
 
   // Moves the node, kept where it stands, under a new node on the stage.
-  Node* moveUnderNewParent() {
+  Node* moveUnderNewParent(bool withCleanup = false) {
     Node* parent = Node::create();
     scene->addChild(parent);
-    node->removeFromParent(false);
+    node->removeFromParent(withCleanup);
     parent->addChild(node);
     return parent;
   }
@@ -96,6 +96,27 @@ TEST_F(InterpolationTest, AStillLayerTakesItsChildrenAlongAndAnythingUnmovedIsWh
   EXPECT_EQ(still->toWorldAt(0), still->toWorld());
 }
 
+// A layer moves and the node in it moves back, so that the node and all that it holds stand still
+// on the screen, each with a space of its own to pass on.
+TEST_F(InterpolationTest, WhatStandsStillOnTheScreenInAMovingLayerIsDrawnWhereItIs) {
+  Node* layer = moveUnderNewParent();
+  Node* still = Node::create();
+  node->addChild(still);
+  Node* child = Node::create();
+  child->setPosition(5, 5);
+  still->addChild(child);
+  stepFrames(2);
+  layer->setPositionX(layer->getPositionX() + STRIDE);
+  node->setPositionX(node->getPositionX() - STRIDE);
+  stepFrames(1);
+  for (const Node* held : {node.get(), still, child}) {
+    for (float fraction : FRACTIONS) {
+      const Affine drawn = held->toWorldAt(fraction);
+      EXPECT_EQ(Vec2(drawn.tx, drawn.ty), held->convertToWorldSpace({})) << fraction;
+    }
+  }
+}
+
 TEST_F(InterpolationTest, TurnsTheShortWayRound) {
   node->setRotation(179);
   moveAndStep({});
@@ -126,9 +147,9 @@ TEST_F(InterpolationTest, WhatJumpedInTheLastStepIsDrawnWhereItIs) {
          node->setScale(-1, 1);
          moveAndStep({STRIDE, 0});
        }},
-      {"a move to another parent",
+      {"a move to another parent, cleaned up on the way",
        [this] {
-         moveUnderNewParent();
+         moveUnderNewParent(true);
          moveAndStep({STRIDE, 0});
        }},
       {"a return from a pool",
@@ -221,6 +242,61 @@ TEST_F(InterpolationTest, WhereANodeIsDrawnIsDecidedOnTheScreen) {
     stepFrames(2);
     layer->setPositionX(layer->getPositionX() + layerMove);
     lastStep(*layer);
+    stepFrames(1);
+    const Vec2 now = node->convertToWorldSpace({});
+    for (float fraction : FRACTIONS) {
+      EXPECT_NEAR(drawnAt(fraction).x, now.x - drawnWay * (1 - fraction), 1e-3) << fraction;
+      EXPECT_EQ(drawnAt(fraction).y, now.y) << fraction;
+    }
+  }
+}
+
+// In the last step a layer moves, and then the node leaves it for another layer, which may move
+// too. Kept running where it stands on the screen, the node is drawn on its way there. Cleaned up
+// on the way, put back into its layer elsewhere, as from a pool, or taken out of a hidden layer, it
+// is new on stage and stands with its layer.
+TEST_F(InterpolationTest, ANodeMovedToAnotherParentIsDrawnOnItsWayOnTheScreen) {
+  struct Case {
+    std::string name;
+    float fromMove;  // of the layer that the node leaves, before it does
+    float toMove;    // of the other
+    std::function<void(Node& from, Node& to)> move;
+    float drawnWay;  // on the screen
+    bool isFromHidden = false;
+  };
+  const auto keepingScreenPlace = [this](bool withCleanup) {
+    return [this, withCleanup](Node&, Node& to) {
+      const Vec2 screenPlace = node->convertToWorldSpace({});
+      node->removeFromParent(withCleanup);
+      to.addChild(node);
+      node->setPosition(to.convertToNodeSpace(screenPlace));
+    };
+  };
+  const auto backElsewhere = [this](Node& from, Node&) {
+    node->removeFromParent(false);
+    from.addChild(node);
+    node->setPositionX(node->getPositionX() + 5 * STRIDE);
+  };
+  const std::vector<Case> cases{
+      {"from a moving layer into a still one", STRIDE, 0, keepingScreenPlace(false), STRIDE},
+      {"from a still layer into a moving one", 0, STRIDE, keepingScreenPlace(false), 0},
+      {"from a layer into one that moves against it", STRIDE, -STRIDE, keepingScreenPlace(false),
+       STRIDE},
+      {"cleaned up on the way", STRIDE, 0, keepingScreenPlace(true), 0},
+      {"back into its layer elsewhere", STRIDE, 0, backElsewhere, STRIDE},
+      {"out of a hidden layer", STRIDE, 0, keepingScreenPlace(false), 0, true},
+  };
+  for (const auto& [name, fromMove, toMove, move, drawnWay, isFromHidden] : cases) {
+    SCOPED_TRACE(name);
+    startOver();
+    Node* from = moveUnderNewParent();
+    Node* to = Node::create();
+    scene->addChild(to);
+    from->setVisible(!isFromHidden);
+    stepFrames(2);
+    from->setPositionX(from->getPositionX() + fromMove);
+    to->setPositionX(to->getPositionX() + toMove);
+    move(*from, *to);
     stepFrames(1);
     const Vec2 now = node->convertToWorldSpace({});
     for (float fraction : FRACTIONS) {

@@ -41,7 +41,7 @@ constexpr int DRAG_STEPS = 8;
 constexpr float LAYER_STEP = -90;  // as a list that scrolls
 constexpr float CHILD_JUMP = 240;
 constexpr int JUMPS = 4;
-constexpr float EMITTER_LAYER_STEP = 20;
+constexpr float STEADY_LAYER_STEP = 20;
 constexpr float NEAR_SEAM = 100;  // points before the next chunk is laid
 constexpr double LONGEST_WAIT_SECONDS = 60;
 
@@ -119,16 +119,42 @@ double childJumpingInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) 
   return farthest;
 }
 
-// Its particle, which stays where it is born in the layer, stood with the layer a step ago.
-double newEmitterInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
-  const drive::ScratchFolder folder;
-  const Color particle = markColour(1);
-  const std::string path = folder.path() / "still.particles.json";
+// Handed from a moving layer to the still scene, where it stands on the screen, it moves on with
+// the layer for a step.
+double childHandedOutOfMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
+  Node* layer = Node::create();
+  layer->setPosition(640, 300);
+  scene.addChild(layer, ON_TOP);
+  const Marks marks{markColour(0)};
+  const engine::Handle<Node> mark = addMark(*layer, {10, 0}, marks[0]);
+  step(driver, pilot);
+  const Places before = whereDrawn(marks, 1);
+  layer->setPositionX(layer->getPositionX() + STEADY_LAYER_STEP);
+  const Vec2 screenPlace = mark->convertToWorldSpace({});
+  mark->removeFromParent(false);
+  scene.addChild(mark, ON_TOP);
+  mark->setPosition(scene.convertToNodeSpace(screenPlace));
+  step(driver, pilot);
+  const double farthest = offTheWay(marks, before, whereDrawn(marks, 1));
+  layer->removeFromParent();
+  mark->removeFromParent();
+  return farthest;
+}
+
+// An emitter of one still particle of that colour, which lives longer than the measure.
+engine::ParticleSystem* stillParticle(const drive::ScratchFolder& folder, Color colour) {
+  const std::string path = folder.path() / fmt::format("still{}.particles.json", colour.b);
   std::ofstream(path) << fmt::format(
       R"({{ "sheets": ["ui/ui_menu.plist"], "frames": ["ui_petal.png"], "burst": 1, "life": 9,
             "colors": ["#{:02x}{:02x}{:02x}"] }})",
-      particle.r, particle.g, particle.b);
+      colour.r, colour.g, colour.b);
+  return engine::ParticleSystem::create(path);
+}
 
+// Their particles, born in the last step whatever they move with, stood with the layer a step ago.
+double newEmittersInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
+  using Type = engine::ParticleSystem::PositionType;
+  const drive::ScratchFolder folder;
   Node* layer = Node::create();
   layer->setPosition(640, 200);
   scene.addChild(layer, ON_TOP);
@@ -136,15 +162,25 @@ double newEmitterInMovingLayer(Driver& driver, Autopilot& pilot, Node& scene) {
   addMark(*layer, {}, layerMark);
   step(driver, pilot);
 
-  engine::ParticleSystem* emitter = engine::ParticleSystem::create(path);
-  emitter->setPositionType(engine::ParticleSystem::PositionType::Relative);
-  emitter->setPosition(60, 0);
-  layer->addChild(emitter);
+  Marks particles;
+  for (const Type type : {Type::Relative, Type::Free}) {
+    particles.push_back(markColour(static_cast<int>(particles.size()) + 1));
+    engine::ParticleSystem* emitter = stillParticle(folder, particles.back());
+    emitter->setPositionType(type);
+    emitter->setPosition(60, 60 * static_cast<float>(particles.size()));
+    layer->addChild(emitter);
+  }
   const Vec2 layerBefore = whereDrawn({layerMark}, 1)[0];
-  layer->setPositionX(layer->getPositionX() + EMITTER_LAYER_STEP);
+  layer->setPositionX(layer->getPositionX() + STEADY_LAYER_STEP);
   step(driver, pilot);
-  const Places after = whereDrawn({layerMark, particle}, 1);
-  const double farthest = offTheWay({particle}, {after[1] - (after[0] - layerBefore)}, {after[1]});
+  Marks marks{layerMark};
+  marks.insert(marks.end(), particles.begin(), particles.end());
+  Places after = whereDrawn(marks, 1);
+  const Vec2 layerStep = after[0] - layerBefore;
+  after.erase(after.begin());
+  Places before;
+  for (const Vec2 place : after) before.push_back(place - layerStep);
+  const double farthest = offTheWay(particles, before, after);
   layer->removeFromParent();
   return farthest;
 }
@@ -207,7 +243,8 @@ std::vector<DrawnCase> measureDrawnInRun(Driver& driver) {
   Autopilot pilot(driver);
   std::vector<DrawnCase> cases;
   cases.push_back({"jumping child", childJumpingInMovingLayer(driver, pilot, *scene)});
-  cases.push_back({"new emitter", newEmitterInMovingLayer(driver, pilot, *scene)});
+  cases.push_back({"handed child", childHandedOutOfMovingLayer(driver, pilot, *scene)});
+  cases.push_back({"new emitters", newEmittersInMovingLayer(driver, pilot, *scene)});
   cases.push_back({"entering chunk", chunkEntering(driver, pilot, scene->world().stage.course)});
   return cases;
 }

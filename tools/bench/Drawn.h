@@ -19,8 +19,8 @@ struct DrawnCase {
 // With the achievements on stage: the rows that their list recycles as it is dragged.
 DrawnCase measureRecycledRow(drive::Driver& driver, engine::Node& achievements);
 
-// In a run under way: a child that jumps in a moving layer, a new emitter in a moving layer, and
-// the next chunk as it enters the course.
+// In a run under way: a child that jumps in a moving layer, a child handed from a moving layer to
+// a still one, new emitters in a moving layer, and the next chunk as it enters the course.
 std::vector<DrawnCase> measureDrawnInRun(drive::Driver& driver);
 
 }  // namespace bench

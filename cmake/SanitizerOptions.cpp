@@ -1,4 +1,10 @@
-// Linked into every sanitized program, so that the leak check reports only our own leaks.
+// Linked into every sanitized program, so that the checks catch all they can, and the leak check
+// reports only our own leaks.
+
+// A pointer into a frame that has returned is caught only if frames live on for a while after.
+extern "C" const char* __asan_default_options() {
+  return "detect_stack_use_after_return=1";
+}
 
 // Fontconfig keeps its caches behind offsets, which the check does not take for pointers.
 extern "C" const char* __lsan_default_suppressions() {

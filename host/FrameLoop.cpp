@@ -185,7 +185,10 @@ void FrameLoop::followRefresh() {
   _share = shareFor(cost());
 }
 
+// A picture longer than the steps that the pacer makes up for one is a stall, even among the first
+// pictures, where there are too few peers to tell it by.
 void FrameLoop::keepCost(Clock::duration picture) {
+  if (picture > FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval) return;
   _costs.keep(picture);
   _share = shareFor(cost());
 }

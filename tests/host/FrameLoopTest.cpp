@@ -44,6 +44,7 @@ class CountingGame final : public host::Game {
     if (_steps >= burstAtStep && burstLeft > 0) {
       --burstLeft;
       _screen.stall(BURST_PICTURE);
+      burstEnded = _screen.now();
     }
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
     drawnFor.push_back(_start + std::chrono::round<Clock::duration>(drawn));
@@ -63,6 +64,7 @@ class CountingGame final : public host::Game {
   double movesToHertz = 0;
   int burstAtStep = std::numeric_limits<int>::max();
   int burstLeft = 0;  // pictures that each take `BURST_PICTURE`
+  Clock::time_point burstEnded;
   int waits = 0;
 
  private:
@@ -210,22 +212,28 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
   EXPECT_THAT(std::vector(stalled + 1, steps.end()), testing::Each(1));
 }
 
-// A picture far longer than the others is a stall, and tells nothing of those to come.
+// A picture far longer than the others is a stall, and tells nothing of those to come: not among
+// the very first pictures either, as the first scene loads.
 TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
-    SCOPED_TRACE(swap == Swap::Waits ? "waits" : "free");
-    SimulatedScreen screen({.hertz = 144, .swap = swap});
-    CountingGame game(screen);
-    game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);
-    game.burstLeft = 3;
-    FrameLoop(screen, STEP).run(game);
-    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-    const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
-      return picture.shown >= game.start() + PLAYED / 4 + 3 * BURST_PICTURE + 250ms;
-    });
-    ASSERT_NE(recovered, pictures.end());
-    for (auto picture = recovered; picture != pictures.end(); ++picture) {
-      ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+    for (const double hertz : {60.0, 144.0}) {
+      for (const int burstAtStep : {1, static_cast<int>((PLAYED / 4) / STEP)}) {
+        SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz
+                                        << " Hz, from step " << burstAtStep);
+        SimulatedScreen screen({.hertz = hertz, .swap = swap});
+        CountingGame game(screen);
+        game.burstAtStep = burstAtStep;
+        game.burstLeft = 3;
+        FrameLoop(screen, STEP).run(game);
+        const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+        const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
+          return picture.shown >= game.burstEnded + 250ms;
+        });
+        ASSERT_NE(recovered, pictures.end());
+        for (auto picture = recovered; picture != pictures.end(); ++picture) {
+          ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+        }
+      }
     }
   }
 }

@@ -146,19 +146,51 @@ const Case CASES[]{
      0.99,
      0.98},  // every refresh until the first slow picture
     // Each return is 1 to 10 ms late, so that a picture takes 8 to 20 ms from its refresh to its
-    // present: two refreshes where the return leaves room for it, three where it does not. Every
-    // picture shows where the game stands, though the earliest return is still a millisecond late,
-    // which nothing tells the loop.
+    // present: two refreshes where the return leaves room for it, three where it does not, so
+    // three each. Every picture shows where the game stands, though the earliest return is still a
+    // millisecond late, which nothing tells the loop.
     {"143.91 Hz reported as 144, a swap that returns late, drawn in about a refresh",
      {.hertz = 143.91,
       .reportedHertz = 144,
       .drawCost = 7ms,
       .drawSpread = 3ms,
       .lateReturn = {1ms, 10ms}},
-     52.3,
-     0,
+     143.91 / 3,
+     3,
+     0.99,
+     0.99,
+     2},
+    {"144 Hz, drawn in 2.2 to 2.6 refreshes",
+     {.hertz = 144, .drawCost = 15ms, .drawSpread = 3ms},
+     48,
+     3},
+    {"60 Hz, drawn in 2.2 to 2.4 refreshes",
+     {.hertz = 60, .drawCost = 37ms, .drawSpread = 3ms},
+     20,
+     3},
+    {"144 Hz, no vsync, drawn in 2.2 to 2.6 refreshes",
+     {.hertz = 144, .swap = Swap::Free, .drawCost = 15ms, .drawSpread = 3ms},
+     48,
+     3},
+    // The first picture, whose cost is not known yet, shows two refreshes late, and the next one
+    // cannot make up more steps than a stall would: the game stays a step behind the clock.
+    {"60 Hz, no vsync, drawn in 2.2 to 2.4 refreshes",
+     {.hertz = 60, .swap = Swap::Free, .drawCost = 37ms, .drawSpread = 3ms},
+     20,
+     3,
      0.99,
      1,
+     millis(STEP) + 1},
+    // A display may report a rate a few percent off its own, rounded or simply wrong.
+    {"60 Hz reported as 60.6", {.hertz = 60, .reportedHertz = 60.6}, 60, 1},
+    {"60 Hz reported as 61.5", {.hertz = 60, .reportedHertz = 61.5}, 60, 1},
+    {"60 Hz reported as 63", {.hertz = 60, .reportedHertz = 63}, 60, 1},
+    {"63 Hz reported as 60", {.hertz = 63, .reportedHertz = 60}, 63, 1},
+    {"144 Hz reported as 150", {.hertz = 144, .reportedHertz = 150}, 144, 1},
+    {"150 Hz reported as 144", {.hertz = 150, .reportedHertz = 144}, 150, 1},
+    {"144 Hz reported as 150, drawn in 1.9 refreshes",
+     {.hertz = 144, .reportedHertz = 150, .drawCost = 13200us},
+     72,
      2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},

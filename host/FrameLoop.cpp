@@ -64,6 +64,7 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
 // Returns whose phase on the reported refreshes moves less than this share of a refresh from one
 // to the next, as a rule, come as their pictures show.
 constexpr int PUNCTUAL_WANDER = 8;
+constexpr size_t WANDERS_TO_TELL = 4;
 
 // The grid's period lies within this share of the reported one, where the returns come as their
 // pictures show, and where they come late.
@@ -276,7 +277,7 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
 Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count > 0) keepWander(returned);
-  if (_isPunctual && _wander.median() > _reported / PUNCTUAL_WANDER) {
+  if (_isPunctual && _count > WANDERS_TO_TELL && _wander.median() > _reported / PUNCTUAL_WANDER) {
     _isPunctual = false;
     _count = 0;
     _period = _reported;
@@ -290,13 +291,13 @@ Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
   return at(shown.refresh);
 }
 
-// How far a return's phase on the reported refreshes moves from the last one's. Whatever the
-// period, returns that come as their pictures show move little; late ones, by their lateness.
+// How far a return's phase on the refreshes moves from the last one's. Returns that come as their
+// pictures show move little, even on a period a little off; late ones, by their lateness.
 void FrameLoop::RefreshGrid::keepWander(Clock::time_point returned) {
   const Clock::duration since = returned - last().at;
-  const Clock::duration phase = since - (since + _reported / 2) / _reported * _reported;
+  const Clock::duration phase = since - (since + _period / 2) / _period * _period;
   const Clock::duration moved = std::chrono::abs(phase - _lastPhase);
-  _wander.keep(std::min(moved, _reported - moved));
+  _wander.keep(std::min(moved, _period - moved));
   _lastPhase = phase;
 }
 

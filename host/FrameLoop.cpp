@@ -71,7 +71,8 @@ constexpr size_t WANDERS_TO_TELL = 4;
 constexpr int MOST_PUNCTUAL_DRIFT = 3;
 constexpr int MOST_LATE_DRIFT = 100;
 constexpr int PERIOD_SMOOTHING = 8;
-constexpr size_t ANCHORING_RETURNS = 32;
+constexpr size_t LATE_RETURNS_TO_FIT = 32;
+constexpr size_t UNFITTED_ANCHORING_RETURNS = 32;
 
 constexpr engine::Logger pictureLog{"pictures"};
 
@@ -349,15 +350,18 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
 // Where the returns come as their pictures show, the period is that of their lower hull. Where
 // they come late, it is fitted only once many are kept, a share at a time, and only a little off
 // the reported one: a wrong count of refreshes would fit a wrong period as well. Then the grid
-// along the earliest of the latest returns, where a period a little off moves it least.
+// along the earliest return; until the period is fitted, the earliest of the latest ones, where a
+// period a little off moves it least.
 void FrameLoop::RefreshGrid::fit() {
   const size_t count = std::min(_count, KEPT);
   if (_isPunctual && count >= 2) {
     _period = near(lowerSlope(), MOST_PUNCTUAL_DRIFT);
-  } else if (!_isPunctual && count == KEPT) {
+  } else if (!_isPunctual && count >= LATE_RETURNS_TO_FIT) {
     _period += (near(lowerSlope(), MOST_LATE_DRIFT) - _period) / PERIOD_SMOOTHING;
   }
-  _anchor += lateness(earliestOf(_count - std::min(count, ANCHORING_RETURNS), _count));
+  const bool isFitted = _isPunctual || count >= LATE_RETURNS_TO_FIT;
+  const size_t anchoring = isFitted ? count : std::min(count, UNFITTED_ANCHORING_RETURNS);
+  _anchor += lateness(earliestOf(_count - anchoring, _count));
 }
 
 Clock::duration FrameLoop::RefreshGrid::near(Clock::duration period, int share) const {

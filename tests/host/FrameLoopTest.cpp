@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -226,6 +227,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
       name, [](char c) { return !std::isalnum(c); }, '_');
   return name;
 });
+
+// Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
+// all show a little after the moment that they were drawn for; but by as much from one to the next.
+TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
+  constexpr Clock::duration SETTLING = 3s;  // while the grid fits its period to the returns
+  for (const double hertz : {59.94, 143.91}) {
+    SCOPED_TRACE(hertz);
+    SimulatedScreen screen({.hertz = hertz,
+                            .reportedHertz = std::round(hertz),
+                            .drawCost = 7ms,
+                            .drawSpread = 3ms,
+                            .lateReturn = {1ms, 10ms}});
+    CountingGame game(screen);
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    std::vector<double> leads;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() >= SETTLING) {
+        leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
+      }
+    }
+    std::vector<double> sorted = leads;
+    std::ranges::sort(sorted);
+    const double usual = sorted[sorted.size() / 2];
+    std::vector<double> offUsual;
+    for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
+    std::ranges::sort(offUsual);
+    EXPECT_LE(offUsual[offUsual.size() * 99 / 100], 1.0);
+  }
+}
 
 // What each picture has added to a count.
 std::vector<int> eachPicture(const std::vector<int>& countsBeforeDrawing) {

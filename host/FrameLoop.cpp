@@ -61,17 +61,18 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
 }
 
-// Returns whose phase on the reported refreshes moves less than this share of a refresh from one
-// to the next, as a rule, come as their pictures show.
+// Returns whose phase on the refreshes moves less than this share of a refresh from one to the
+// next, as a rule, come as their pictures show; the first few tell too little.
 constexpr int PUNCTUAL_WANDER = 8;
 constexpr size_t WANDERS_TO_TELL = 4;
 
 // The grid's period lies within this share of the reported one, where the returns come as their
-// pictures show, and where they come late.
+// pictures show, and where they come late. Those that come late fit it from this many on, by this
+// share of what they tell at a time, and until then the grid lies along the latest of them.
 constexpr int MOST_PUNCTUAL_DRIFT = 3;
 constexpr int MOST_LATE_DRIFT = 100;
-constexpr int PERIOD_SMOOTHING = 8;
 constexpr size_t LATE_RETURNS_TO_FIT = 32;
+constexpr int PERIOD_SMOOTHING = 8;
 constexpr size_t UNFITTED_ANCHORING_RETURNS = 32;
 
 constexpr engine::Logger pictureLog{"pictures"};
@@ -298,7 +299,7 @@ void FrameLoop::RefreshGrid::keepWander(Clock::time_point returned) {
   const Clock::duration since = returned - last().at;
   const Clock::duration phase = since - (since + _period / 2) / _period * _period;
   const Clock::duration moved = std::chrono::abs(phase - _lastPhase);
-  _wander.keep(std::min(moved, _period - moved));
+  if (_count >= 2) _wander.keep(std::min(moved, _period - moved));
   _lastPhase = phase;
 }
 

@@ -189,6 +189,13 @@ const Case CASES[]{
     {"63 Hz reported as 60", {.hertz = 63, .reportedHertz = 60}, 63, 1},
     {"144 Hz reported as 150", {.hertz = 144, .reportedHertz = 150}, 144, 1},
     {"150 Hz reported as 144", {.hertz = 150, .reportedHertz = 144}, 150, 1},
+    // Or a quarter off: where the returns come as their pictures show, they are followed still.
+    {"60 Hz reported as 75", {.hertz = 60, .reportedHertz = 75}, 60, 1},
+    {"75 Hz reported as 60", {.hertz = 75, .reportedHertz = 60}, 75, 1},
+    {"144 Hz reported as 180, drawn in 1.9 refreshes",
+     {.hertz = 144, .reportedHertz = 180, .drawCost = 13200us},
+     72,
+     2},
     {"144 Hz reported as 150, drawn in 1.2 refreshes",
      {.hertz = 144, .reportedHertz = 150, .drawCost = 8333us},
      72,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -44,6 +45,7 @@ class CountingGame final : public host::Game {
     if (_steps >= burstAtStep && burstLeft > 0) {
       --burstLeft;
       _screen.stall(BURST_PICTURE);
+      burstEnded = _screen.now();
     }
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
     drawnFor.push_back(_start + std::chrono::round<Clock::duration>(drawn));
@@ -63,6 +65,7 @@ class CountingGame final : public host::Game {
   double movesToHertz = 0;
   int burstAtStep = std::numeric_limits<int>::max();
   int burstLeft = 0;  // pictures that each take `BURST_PICTURE`
+  Clock::time_point burstEnded;
   int waits = 0;
 
  private:
@@ -144,19 +147,62 @@ const Case CASES[]{
      0.99,
      0.98},  // every refresh until the first slow picture
     // Each return is 1 to 10 ms late, so that a picture takes 8 to 20 ms from its refresh to its
-    // present: two refreshes where the return leaves room for it, three where it does not. Every
-    // picture shows where the game stands, though the earliest return is still a millisecond late,
-    // which nothing tells the loop.
+    // present: two refreshes where the return leaves room for it, three where it does not, so
+    // three each. Every picture shows where the game stands, though the earliest return is still a
+    // millisecond late, which nothing tells the loop.
     {"143.91 Hz reported as 144, a swap that returns late, drawn in about a refresh",
      {.hertz = 143.91,
       .reportedHertz = 144,
       .drawCost = 7ms,
       .drawSpread = 3ms,
       .lateReturn = {1ms, 10ms}},
-     52.3,
-     0,
+     143.91 / 3,
+     3,
+     0.99,
+     0.99,
+     2},
+    {"144 Hz, drawn in 2.2 to 2.6 refreshes",
+     {.hertz = 144, .drawCost = 15ms, .drawSpread = 3ms},
+     48,
+     3},
+    {"60 Hz, drawn in 2.2 to 2.4 refreshes",
+     {.hertz = 60, .drawCost = 37ms, .drawSpread = 3ms},
+     20,
+     3},
+    {"144 Hz, no vsync, drawn in 2.2 to 2.6 refreshes",
+     {.hertz = 144, .swap = Swap::Free, .drawCost = 15ms, .drawSpread = 3ms},
+     48,
+     3},
+    // The first picture, whose cost is not known yet, shows two refreshes late, and the next one
+    // cannot make up more steps than a stall would: the game stays a step behind the clock.
+    {"60 Hz, no vsync, drawn in 2.2 to 2.4 refreshes",
+     {.hertz = 60, .swap = Swap::Free, .drawCost = 37ms, .drawSpread = 3ms},
+     20,
+     3,
      0.99,
      1,
+     millis(STEP) + 1},
+    // A display may report a rate a few percent off its own, rounded or simply wrong.
+    {"60 Hz reported as 60.6", {.hertz = 60, .reportedHertz = 60.6}, 60, 1},
+    {"60 Hz reported as 61.5", {.hertz = 60, .reportedHertz = 61.5}, 60, 1},
+    {"60 Hz reported as 63", {.hertz = 60, .reportedHertz = 63}, 60, 1},
+    {"63 Hz reported as 60", {.hertz = 63, .reportedHertz = 60}, 63, 1},
+    {"144 Hz reported as 150", {.hertz = 144, .reportedHertz = 150}, 144, 1},
+    {"150 Hz reported as 144", {.hertz = 150, .reportedHertz = 144}, 150, 1},
+    // Or a quarter off: where the returns come as their pictures show, they are followed still.
+    {"60 Hz reported as 75", {.hertz = 60, .reportedHertz = 75}, 60, 1},
+    {"75 Hz reported as 60", {.hertz = 75, .reportedHertz = 60}, 75, 1},
+    {"144 Hz reported as 180, drawn in 1.9 refreshes",
+     {.hertz = 144, .reportedHertz = 180, .drawCost = 13200us},
+     72,
+     2},
+    {"144 Hz reported as 150, drawn in 1.2 refreshes",
+     {.hertz = 144, .reportedHertz = 150, .drawCost = 8333us},
+     72,
+     2},
+    {"144 Hz reported as 150, drawn in 1.9 refreshes",
+     {.hertz = 144, .reportedHertz = 150, .drawCost = 13200us},
+     72,
      2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},
@@ -189,6 +235,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
   return name;
 });
 
+// Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
+// all show a little after the moment that they were drawn for; but by as much from one to the next.
+TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
+  constexpr Clock::duration SETTLING = 3s;  // while the grid fits its period to the returns
+  for (const double hertz : {59.94, 143.91}) {
+    SCOPED_TRACE(hertz);
+    SimulatedScreen screen({.hertz = hertz,
+                            .reportedHertz = std::round(hertz),
+                            .drawCost = 7ms,
+                            .drawSpread = 3ms,
+                            .lateReturn = {1ms, 10ms}});
+    CountingGame game(screen);
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    std::vector<double> leads;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() >= SETTLING) {
+        leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
+      }
+    }
+    std::vector<double> sorted = leads;
+    std::ranges::sort(sorted);
+    const double usual = sorted[sorted.size() / 2];
+    std::vector<double> offUsual;
+    for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
+    std::ranges::sort(offUsual);
+    EXPECT_LE(offUsual[offUsual.size() * 99 / 100], 1.0);
+  }
+}
+
 // What each picture has added to a count.
 std::vector<int> eachPicture(const std::vector<int>& countsBeforeDrawing) {
   std::vector<int> added;
@@ -210,22 +286,28 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
   EXPECT_THAT(std::vector(stalled + 1, steps.end()), testing::Each(1));
 }
 
-// A picture far longer than the others is a stall, and tells nothing of those to come.
+// A picture far longer than the others is a stall, and tells nothing of those to come: not among
+// the very first pictures either, as the first scene loads.
 TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
-    SCOPED_TRACE(swap == Swap::Waits ? "waits" : "free");
-    SimulatedScreen screen({.hertz = 144, .swap = swap});
-    CountingGame game(screen);
-    game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);
-    game.burstLeft = 3;
-    FrameLoop(screen, STEP).run(game);
-    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-    const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
-      return picture.shown >= game.start() + PLAYED / 4 + 3 * BURST_PICTURE + 250ms;
-    });
-    ASSERT_NE(recovered, pictures.end());
-    for (auto picture = recovered; picture != pictures.end(); ++picture) {
-      ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+    for (const double hertz : {60.0, 144.0}) {
+      for (const int burstAtStep : {1, static_cast<int>((PLAYED / 4) / STEP)}) {
+        SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz
+                                        << " Hz, from step " << burstAtStep);
+        SimulatedScreen screen({.hertz = hertz, .swap = swap});
+        CountingGame game(screen);
+        game.burstAtStep = burstAtStep;
+        game.burstLeft = 3;
+        FrameLoop(screen, STEP).run(game);
+        const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+        const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
+          return picture.shown >= game.burstEnded + 250ms;
+        });
+        ASSERT_NE(recovered, pictures.end());
+        for (auto picture = recovered; picture != pictures.end(); ++picture) {
+          ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+        }
+      }
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "tools/bench/Pacing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -25,6 +27,15 @@ using host::SimulatedScreen;
 using namespace std::chrono_literals;
 using Clock = host::Screen::Clock;
 using Pictures = std::vector<SimulatedScreen::Picture>;
+using Swap = SimulatedScreen::Swap;
+
+struct LateReturns {
+  Clock::duration least;
+  Clock::duration most;
+};
+constexpr LateReturns LOADED_SERVER{1ms, 10ms};  // a waiting swap's returns, under load
+constexpr Clock::duration LATE_SCREEN_DRAW = 7ms;
+constexpr Clock::duration LATE_SCREEN_SPREAD = 3ms;
 
 constexpr double RATES[]{59.94, 60, 75, 90, 120, 144, 165, 240};
 constexpr double DRAWS[]{0.3, 0.7, 1.2, 1.9};  // in refreshes
@@ -286,26 +297,84 @@ double latencyRefreshes(const Run& run, double hertz) {
   return latencies.most();
 }
 
-ScreenPacing show(engine::Renderer& renderer, double hertz, SimulatedScreen::Swap swap,
-                  double drawRefreshes) {
-  const std::chrono::duration<double> drawing(drawRefreshes / hertz);
-  SimulatedScreen screen(
-      {.hertz = hertz, .swap = swap, .drawCost = std::chrono::round<Clock::duration>(drawing)});
+// A simulated screen, and what its pictures take: at the least, and up to a spread more, at random.
+struct Setup {
+  double hertz;
+  SimulatedScreen::Swap swap;
+  double drawRefreshes;
+  double spreadRefreshes = 0;
+  double reportedHertz = 0;  // where the display reports another rate than its own
+  LateReturns late{};        // where a waiting swap returns late
+
+  Clock::duration lasting(double count) const {
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(count / hertz));
+  }
+  std::string name() const {
+    std::string name = fmt::format("{} Hz, {}, {:.2g}", hertz,
+                                   swap == Swap::Waits ? "waits" : "free", drawRefreshes);
+    if (spreadRefreshes > 0) name += fmt::format(" to {:.2g}", drawRefreshes + spreadRefreshes);
+    if (reportedHertz > 0) name += fmt::format(", reported {}", reportedHertz);
+    if (late.most > Clock::duration{}) {
+      name += fmt::format(", late {}-{} ms", late.least / 1ms, late.most / 1ms);
+    }
+    return name;
+  }
+};
+
+ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
+  SimulatedScreen screen({.hertz = setup.hertz,
+                          .swap = setup.swap,
+                          .reportedHertz = setup.reportedHertz,
+                          .drawCost = setup.lasting(setup.drawRefreshes),
+                          .drawSpread = setup.lasting(setup.spreadRefreshes),
+                          .lateReturn = {setup.late.least, setup.late.most}});
   const std::chrono::duration<float> stepSeconds(Director::get().getAnimationInterval());
   const auto stepInterval = std::chrono::round<Clock::duration>(stepSeconds);
   BodyGame game(screen, renderer, stepInterval);
   host::FrameLoop(screen, stepInterval).run(game);
   const Run run = runOf(game, screen.pictures());
-  return {.hertz = hertz,
-          .swapWaits = swap == SimulatedScreen::Swap::Waits,
-          .drawRefreshes = drawRefreshes,
+  const std::chrono::duration<double> late = setup.late.most;
+  const bool isPlain = setup.spreadRefreshes == 0 && setup.reportedHertz == 0 &&
+                       setup.late.most == Clock::duration{};
+  return {.name = setup.name(),
+          .hertz = setup.hertz,
+          .swapWaits = setup.swap == Swap::Waits,
+          .drawRefreshes = setup.drawRefreshes + setup.spreadRefreshes + late.count() * setup.hertz,
           .errorMillis = errorMillis(run),
           .picturesPerRefresh = picturesPerRefresh(run),
           .evenCadence = evenCadence(run),
           .hitchRecoverySeconds = run.recoverySeconds,
-          .latencyRefreshes = latencyRefreshes(run, hertz),
-          .countsLatency =
-              drawRefreshes == LATENCY_DRAW && std::ranges::count(LATENCY_RATES, hertz) > 0};
+          .latencyRefreshes = latencyRefreshes(run, setup.hertz),
+          .countsLatency = isPlain && setup.drawRefreshes == LATENCY_DRAW &&
+                           std::ranges::count(LATENCY_RATES, setup.hertz) > 0};
+}
+
+// Screens on which a picture's cost is more than a draw of its own: draws that vary, a waiting
+// swap that returns late on a display that runs off the rate that it reports, or a rate reported
+// a few percent off.
+std::vector<Setup> unevenScreens() {
+  std::vector<Setup> setups;
+  for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    for (const double hertz : {60.0, 144.0}) {
+      setups.push_back(
+          {.hertz = hertz, .swap = swap, .drawRefreshes = 0.4, .spreadRefreshes = 0.4});
+      setups.push_back(
+          {.hertz = hertz, .swap = swap, .drawRefreshes = 1.2, .spreadRefreshes = 0.6});
+    }
+    setups.push_back({.hertz = 144, .swap = swap, .drawRefreshes = 2.2, .spreadRefreshes = 0.2});
+  }
+  for (const Setup& late :
+       {Setup{.hertz = 143.91, .reportedHertz = 144}, Setup{.hertz = 59.94, .reportedHertz = 60}}) {
+    Setup setup = late;
+    setup.swap = Swap::Waits;
+    setup.late = LOADED_SERVER;
+    setup.drawRefreshes = std::chrono::duration<double>(LATE_SCREEN_DRAW).count() * setup.hertz;
+    setup.spreadRefreshes = std::chrono::duration<double>(LATE_SCREEN_SPREAD).count() * setup.hertz;
+    setups.push_back(setup);
+  }
+  setups.push_back({.hertz = 144, .swap = Swap::Waits, .drawRefreshes = 0.3, .reportedHertz = 150});
+  setups.push_back({.hertz = 144, .swap = Swap::Waits, .drawRefreshes = 1.2, .reportedHertz = 150});
+  return setups;
 }
 
 }  // namespace
@@ -313,13 +382,15 @@ ScreenPacing show(engine::Renderer& renderer, double hertz, SimulatedScreen::Swa
 std::vector<ScreenPacing> measurePacing() {
   const auto canvas = engine::Canvas::openOffscreen(CANVAS_PIXELS, CANVAS_PIXELS);
   std::vector<ScreenPacing> screens;
-  for (const SimulatedScreen::Swap swap :
-       {SimulatedScreen::Swap::Waits, SimulatedScreen::Swap::Free}) {
+  for (const Swap swap : {Swap::Waits, Swap::Free}) {
     for (const double draw : DRAWS) {
-      for (const double hertz : RATES)
-        screens.push_back(show(canvas->renderer(), hertz, swap, draw));
+      for (const double hertz : RATES) {
+        screens.push_back(
+            show(canvas->renderer(), {.hertz = hertz, .swap = swap, .drawRefreshes = draw}));
+      }
     }
   }
+  for (const Setup& setup : unevenScreens()) screens.push_back(show(canvas->renderer(), setup));
   return screens;
 }
 

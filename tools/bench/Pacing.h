@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -7,9 +8,10 @@ namespace bench {
 // How the frame loop showed a steadily moving body on one simulated screen, with one kind of swap
 // and one cost of drawing.
 struct ScreenPacing {
+  std::string name;
   double hertz = 0;
   bool swapWaits = false;
-  double drawRefreshes = 0;       // what a picture takes to draw, in refreshes
+  double drawRefreshes = 0;       // the most that a picture takes, from its refresh to its present
   double errorMillis = 0;         // at the 99th percentile, in ms of the body's motion
   double picturesPerRefresh = 0;  // the share of refreshes that showed a new picture
   double evenCadence = 0;         // the share of intervals between pictures that are the usual one

@@ -109,9 +109,7 @@ void printRow(const Row& row) {
 }
 
 void printScreen(const ScreenPacing& screen) {
-  const std::string name = fmt::format("{} Hz, {}, {}", screen.hertz,
-                                       screen.swapWaits ? "waits" : "free", screen.drawRefreshes);
-  fmt::print("{:<30}{:>10.2f}{:>12.3f}{:>8.3f}{:>10.3f}", name, screen.errorMillis,
+  fmt::print("{:<56}{:>10.2f}{:>12.3f}{:>8.3f}{:>10.3f}", screen.name, screen.errorMillis,
              screen.picturesPerRefresh, screen.evenCadence, screen.hitchRecoverySeconds);
   if (screen.countsLatency) fmt::print("{:>10.2f}", screen.latencyRefreshes);
   fmt::print("\n");
@@ -130,7 +128,7 @@ void printTable(const Report& report) {
       "live nodes from {:.0f} to {:.0f}\n\n",
       report.early.logicMillis(), report.late.logicMillis(), report.early.relativeLogic(),
       report.late.relativeLogic(), report.early.nodes.mean(), report.late.nodes.mean());
-  fmt::print("{:<30}{:>10}{:>12}{:>8}{:>10}{:>10}\n", "simulated screen, swap, draw", "error ms",
+  fmt::print("{:<56}{:>10}{:>12}{:>8}{:>10}{:>10}\n", "simulated screen, swap, draw", "error ms",
              "new/refresh", "even", "hitch s", "latency");
   for (const ScreenPacing& screen : report.pacing) printScreen(screen);
   for (const DrawnCase& drawn : report.drawn) {

@@ -61,19 +61,11 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
 }
 
-// Returns whose phase on the refreshes moves less than this share of a refresh from one to the
-// next, as a rule, come as their pictures show; the first few tell too little.
-constexpr int PUNCTUAL_WANDER = 8;
-constexpr size_t WANDERS_TO_TELL = 4;
-
-// The grid's period lies within this share of the reported one, where the returns come as their
-// pictures show, and where they come late. Those that come late fit it from this many on, by this
-// share of what they tell at a time, and until then the grid lies along the latest of them.
-constexpr int MOST_PUNCTUAL_DRIFT = 3;
-constexpr int MOST_LATE_DRIFT = 100;
-constexpr size_t LATE_RETURNS_TO_FIT = 32;
+// The grid's period is fitted from this many returns on, a share of what they tell at a time,
+// within this share of the reported period.
+constexpr size_t RETURNS_TO_FIT = 32;
 constexpr int PERIOD_SMOOTHING = 8;
-constexpr size_t UNFITTED_ANCHORING_RETURNS = 32;
+constexpr int MOST_DRIFT = 100;
 
 constexpr engine::Logger pictureLog{"pictures"};
 
@@ -106,8 +98,6 @@ void FrameLoop::run(Game& game) {
 void FrameLoop::showPicture(Game& game) {
   followRefresh();
   const Clock::time_point shown = nextShowing(_screen.now());
-  ++_pictures;
-  if (shown != _lastShown + _share * refresh()) miss();
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - presentMargin();
@@ -151,19 +141,15 @@ Clock::duration FrameLoop::refresh() const {
 // The picture showed at the refresh of the grid that followed its present, though the swap may
 // return long after: the rhythm is the display's, not that of the returns.
 void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
+  _busy.keep(_returnedLate + drawing);
   keepCost(drawing);
-  const Clock::time_point earliest = shown - earliestPresentBefore(refresh());
+  const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
   const Clock::time_point made = _screen.now();
   _screen.present();
   const Clock::time_point returned = _screen.now();
   _lastShown = _grid.follow(made, returned);
   _returnedLate = returned - _lastShown;
-  if (_lastShown > shown + refresh() / 2) {
-    miss();
-  } else {
-    _lateStarts.keep(_returnedLate);
-  }
   if (isProbe) learnWhetherSwapWaits(made, shown, returned);
 }
 
@@ -171,14 +157,12 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
 // leaves it as it was.
 void FrameLoop::presentByClock(Clock::time_point shown, Clock::duration drawing) {
   const Clock::duration swapTime = _swapTimes.median();
-  const bool isReady = _screen.now() < shown - swapTime;
-  isReady ? _screen.sleepUntil(shown - swapTime) : miss();
+  if (_screen.now() < shown - swapTime) _screen.sleepUntil(shown - swapTime);
   const Clock::time_point made = _screen.now();
   _screen.present();
   _swapTimes.keep(_screen.now() - made);
   keepCost(drawing + (_screen.now() - made));
   _lastShown += (shown - _lastShown) / _refresh * _refresh;  // the refresh, though it came late
-  if (isReady) _lateStarts.keep(_screen.now() - _lastShown);
 }
 
 void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
@@ -198,7 +182,6 @@ void FrameLoop::followRefresh() {
   _refresh = refresh;
   _grid.restart(refresh);
   _share = 1;
-  _hasMissedAgain = true;
   _share = shareFor(cost());
 }
 
@@ -208,15 +191,6 @@ void FrameLoop::keepCost(Clock::duration picture) {
   if (picture > FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval) return;
   _costs.keep(picture);
   _share = shareFor(cost());
-  _hasMissedAgain = false;
-}
-
-// One picture now and then that misses its share is a late return or a slow picture; another soon
-// after says that the share is too short.
-void FrameLoop::miss() {
-  if (_lastMissed == _pictures) return;
-  _hasMissedAgain = _hasMissedAgain || _pictures - _lastMissed <= static_cast<long>(Recent::KEPT);
-  _lastMissed = _pictures;
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -232,27 +206,20 @@ Clock::duration FrameLoop::presentMargin() const {
   return marginOf(_refresh) + gridAllowance();
 }
 
-// The fewest refreshes that a picture fits in, from the refresh before it, up to as many as the
-// steps that the pacer makes up for one picture. Where the swap waits and returns late, the picture
-// is drawn after the return, and fits only as `nextShowing` finds it ready: else a late return
-// would now and then cost the picture a refresh, and the share would not be even.
-int FrameLoop::refreshesFor(Clock::duration needed) const {
-  const Clock::duration refresh = this->refresh();
-  const auto most = FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / refresh;
-  return static_cast<int>(std::clamp<Clock::rep>((needed + refresh - 1ns) / refresh, 1, most));
-}
-
-Clock::duration FrameLoop::neededFor(Clock::duration cost) const {
-  return _lateStarts.mostOfPeers(stallSlack(_refresh)) + cost + gridAllowance();
-}
-
-// A share rises once pictures miss it, as one that only the costs kept say is short may be
-// fitted still; it falls only with room to spare.
+// The fewest refreshes that a picture fits in, up to as many as the steps that the pacer makes up
+// for one picture. Where the swap waits and returns late, a picture fits only if it can be drawn
+// after the return, too.
 int FrameLoop::shareFor(Clock::duration cost) const {
-  const Clock::duration needed = neededFor(cost);
-  const int fitting = refreshesFor(needed);
-  if (fitting > _share) return _hasMissedAgain ? fitting : _share;
-  return std::min(_share, refreshesFor(needed + shareHysteresis(refresh())));
+  const int most =
+      std::max(1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _refresh));
+  const Clock::duration busy =
+      _timing == Timing::BySwap ? _busy.mostOfPeers(stallSlack(_refresh)) : 0ns;
+  for (int share = 1; share < most; ++share) {
+    const Clock::duration room = share < _share ? shareHysteresis(_refresh) : 0ns;
+    const Clock::duration fits = share * _refresh - room;
+    if (cost + presentMargin() <= fits && busy <= fits) return share;
+  }
+  return most;
 }
 
 // The moment is counted in steps, so that its change from one picture to the next, times the
@@ -268,75 +235,22 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _period = period;
   _count = 0;
   _lateness = {};
-  _wander = {};
-  _isPunctual = true;
 }
 
-// Where the returns come as their pictures show, each tells its refresh, counted on from the last;
-// the grid then follows them however far the display runs from the rate that it reports. Where they
-// come late, only the grid can tell a refresh from the next, and the returns counted so far were
-// counted the other way.
 Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
-  if (_count > 0) keepWander(returned);
-  if (_isPunctual && _count > WANDERS_TO_TELL && _wander.median() > _reported / PUNCTUAL_WANDER) {
-    _isPunctual = false;
-    _count = 0;
-    _period = _reported;
-  }
   if (_count == 0) _anchor = returned;
-  const int64_t refresh = _count == 0 ? 0 : _isPunctual ? countedOn(returned) : firstFrom(made);
-  const Return shown{refresh, returned};
+  const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
   return at(shown.refresh);
 }
 
-// How far a return's phase on the refreshes moves from the last one's. Returns that come as their
-// pictures show move little, even on a period a little off; late ones, by their lateness.
-void FrameLoop::RefreshGrid::keepWander(Clock::time_point returned) {
-  const Clock::duration since = returned - last().at;
-  const Clock::duration phase = since - (since + _period / 2) / _period * _period;
-  const Clock::duration moved = std::chrono::abs(phase - _lastPhase);
-  if (_count >= 2) _wander.keep(std::min(moved, _period - moved));
-  _lastPhase = phase;
-}
-
-int64_t FrameLoop::RefreshGrid::countedOn(Clock::time_point returned) const {
-  const int64_t refreshes = (returned - last().at + _period / 2) / _period;
-  return last().refresh + std::max<int64_t>(refreshes, 1);
-}
-
 int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {
   int64_t refresh = (moment - _anchor) / _period;  // toward zero
   if (at(refresh) < moment) ++refresh;
   return refresh;
-}
-
-// The slope of the line under all the returns kept that the middle ones lie on: the edge of their
-// lower hull that spans the middle refresh. Late returns lie above it, however late.
-Clock::duration FrameLoop::RefreshGrid::lowerSlope() const {
-  const size_t count = std::min(_count, KEPT);
-  const size_t oldest = _count - count;
-  const auto point = [&](size_t i) { return _returns[(oldest + i) % KEPT]; };
-  const auto isAbove = [](const Return& a, const Return& b, const Return& c) {
-    const double across = static_cast<double>(b.refresh - a.refresh) * (c.at - a.at).count() -
-                          static_cast<double>(c.refresh - a.refresh) * (b.at - a.at).count();
-    return across <= 0;  // b lies on or above the line from a to c
-  };
-  std::array<Return, KEPT> hull;
-  size_t size = 0;
-  for (size_t i = 0; i < count; ++i) {
-    while (size >= 2 && isAbove(hull[size - 2], hull[size - 1], point(i))) --size;
-    hull[size++] = point(i);
-  }
-  const int64_t middle = (point(0).refresh + point(count - 1).refresh) / 2;
-  size_t edge = 0;
-  while (edge + 2 < size && hull[edge + 1].refresh <= middle) ++edge;
-  const Return& from = hull[edge];
-  const Return& to = hull[edge + 1];
-  return (to.at - from.at) / (to.refresh - from.refresh);
 }
 
 const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t begin,
@@ -348,25 +262,22 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
   return _returns[earliest % KEPT];
 }
 
-// Where the returns come as their pictures show, the period is that of their lower hull. Where
-// they come late, it is fitted only once many are kept, a share at a time, and only a little off
-// the reported one: a wrong count of refreshes would fit a wrong period as well. Then the grid
-// along the earliest return; until the period is fitted, the earliest of the latest ones, where a
-// period a little off moves it least.
+// The period from how the earliest returns of the older half and of the newer half lie on the
+// grid; then the grid along the earliest of all.
 void FrameLoop::RefreshGrid::fit() {
   const size_t count = std::min(_count, KEPT);
-  if (_isPunctual && count >= 2) {
-    _period = near(lowerSlope(), MOST_PUNCTUAL_DRIFT);
-  } else if (!_isPunctual && count >= LATE_RETURNS_TO_FIT) {
-    _period += (near(lowerSlope(), MOST_LATE_DRIFT) - _period) / PERIOD_SMOOTHING;
+  const size_t oldest = _count - count;
+  if (count >= RETURNS_TO_FIT) {
+    const Return& older = earliestOf(oldest, oldest + count / 2);
+    const Return& newer = earliestOf(oldest + count / 2, _count);
+    if (newer.refresh > older.refresh) {
+      const Clock::duration drift =
+          (lateness(newer) - lateness(older)) / (newer.refresh - older.refresh);
+      _period = std::clamp(_period + drift / PERIOD_SMOOTHING, _reported - _reported / MOST_DRIFT,
+                           _reported + _reported / MOST_DRIFT);
+    }
   }
-  const bool isFitted = _isPunctual || count >= LATE_RETURNS_TO_FIT;
-  const size_t anchoring = isFitted ? count : std::min(count, UNFITTED_ANCHORING_RETURNS);
-  _anchor += lateness(earliestOf(_count - anchoring, _count));
-}
-
-Clock::duration FrameLoop::RefreshGrid::near(Clock::duration period, int share) const {
-  return std::clamp(period, _reported - _reported / share, _reported + _reported / share);
+  _anchor += lateness(earliestOf(oldest, _count));
 }
 
 Clock::duration FrameLoop::Recent::median() const {

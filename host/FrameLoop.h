@@ -91,12 +91,7 @@ class FrameLoop {
     Clock::time_point at(int64_t refresh) const { return _anchor + refresh * _period; }
     int64_t firstFrom(Clock::time_point moment) const;
     Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
-    Clock::duration lowerSlope() const;
     const Return& earliestOf(size_t begin, size_t end) const;
-    Clock::duration near(Clock::duration period, int share) const;  // of the reported period
-    void keepWander(Clock::time_point returned);
-    int64_t countedOn(Clock::time_point returned) const;
-    const Return& last() const { return _returns[(_count - 1) % KEPT]; }
     void fit();
 
     std::array<Return, KEPT> _returns{};
@@ -105,9 +100,6 @@ class FrameLoop {
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
-    Recent _wander;
-    Clock::duration _lastPhase{};
-    bool _isPunctual = true;
   };
 
   Clock::time_point nextShowing(Clock::time_point now) const;
@@ -121,10 +113,7 @@ class FrameLoop {
   Clock::duration cost() const;  // of the pictures to come
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
-  int refreshesFor(Clock::duration needed) const;
-  Clock::duration neededFor(Clock::duration cost) const;  // from the refresh before the picture
   int shareFor(Clock::duration cost) const;
-  void miss();
   void logPicture(Clock::time_point shown, int steps, float stepFraction);
 
   Screen& _screen;
@@ -132,14 +121,11 @@ class FrameLoop {
   Clock::duration _refresh;
   FramePacer _pacer;
   Timing _timing;
-  int _share = 1;  // refreshes from one picture to the next
-  long _pictures = 0;
-  long _lastMissed = -static_cast<long>(Recent::KEPT) - 1;  // a picture shown later than its share
-  bool _hasMissedAgain = false;                             // since the share was last weighed
-  Clock::time_point _lastShown;                             // a refresh, as near as the loop knows
+  int _share = 1;                   // refreshes from one picture to the next
+  Clock::time_point _lastShown;     // a refresh, as near as the loop knows
   Clock::duration _returnedLate{};  // after `_lastShown`, where the swap waits
   Recent _costs;
-  Recent _lateStarts;  // from the refresh of a picture to the moment that the next can begin
+  Recent _busy;  // from the refresh before a picture to its present, where the swap waits
   RefreshGrid _grid;
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;

@@ -197,7 +197,7 @@ void FrameLoop::followRefresh() {
   _refresh = refresh;
   _grid.restart(refresh);
   _share = 1;
-  _share = shareFor(cost());
+  _share = shareFor(shareCost());
 }
 
 // A picture longer than the steps that the pacer makes up for one is a stall, even among the first
@@ -205,11 +205,17 @@ void FrameLoop::followRefresh() {
 void FrameLoop::keepCost(Clock::duration picture) {
   if (picture > FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval) return;
   _costs.keep(picture);
-  _share = shareFor(cost());
+  _share = shareFor(shareCost());
 }
 
 Clock::duration FrameLoop::cost() const {
   return _costs.mostOfPeers(stallSlack(_refresh));
+}
+
+// Where the swap waits, a picture that is late misses its refresh, so the share is that of the
+// longest; where it does not, one a little late shows as it is ready, so it is that of the usual.
+Clock::duration FrameLoop::shareCost() const {
+  return _timing == Timing::BySwap ? cost() : _costs.median();
 }
 
 Clock::duration FrameLoop::gridAllowance() const {

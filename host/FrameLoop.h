@@ -117,6 +117,7 @@ class FrameLoop {
   void followRefresh();
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
+  Clock::duration shareCost() const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareFor(Clock::duration cost) const;

@@ -194,6 +194,11 @@ const Case CASES[]{
      72,
      2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
+    // The longest pictures are a little late, and show as they are ready: the others need not wait.
+    {"60 Hz, no vsync, drawn in half a refresh to nearly one",
+     {.hertz = 60, .swap = Swap::Free, .drawCost = 8ms, .drawSpread = 7ms},
+     60,
+     1},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},
     {"60 Hz, vsync ignored by a swap that copies for 5 ms",
      {.hertz = 60, .swap = Swap::Ignored, .copyCost = 5ms},

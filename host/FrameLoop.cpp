@@ -61,26 +61,11 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
 }
 
-// Returns whose phase on the refreshes moves, as a rule, by as much from one to the next, within
-// this share of a refresh, come as their pictures show, even on a period a few percent off; so many
-// tell which kind they are. Until then, and until a period is fitted to those that come so, the
-// grid lies along the earliest of the latest few, which a period a few percent off cannot lead far
-// astray.
-constexpr int PUNCTUAL_WANDER = 8;
-constexpr size_t WANDERS_TO_TELL = 16;
-constexpr size_t UNSURE_ANCHORING = 2;
-
-// How the grid's period is fitted: from so many returns on, by a share of what they tell at a time,
-// within a share of the reported period. Returns that come as their pictures show lie on the
-// refreshes within a wake-up's lateness, so their earliest tell the period soon and surely. Late
-// ones scatter, and the earliest of a few would pull a period fitted soon or far with them.
-struct PeriodFit {
-  size_t returnsToFit;
-  int smoothing;
-  int mostDrift;
-};
-constexpr PeriodFit PUNCTUAL_FIT{.returnsToFit = WANDERS_TO_TELL, .smoothing = 2, .mostDrift = 12};
-constexpr PeriodFit LATE_FIT{.returnsToFit = 32, .smoothing = 8, .mostDrift = 100};
+// The grid's period is fitted from this many returns on, a share of what they tell at a time,
+// within this share of the reported period.
+constexpr size_t RETURNS_TO_FIT = 32;
+constexpr int PERIOD_SMOOTHING = 8;
+constexpr int MOST_DRIFT = 100;
 
 constexpr engine::Logger pictureLog{"pictures"};
 
@@ -256,15 +241,12 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _period = period;
   _count = 0;
   _lateness = {};
-  _wander = {};
-  _lastMoved = {};
 }
 
 Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count == 0) _anchor = returned;
   const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
-  if (_count > 0) keepWander(shown);
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
@@ -277,31 +259,6 @@ int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {
   return refresh;
 }
 
-// How much a return's phase on the refreshes has moved from the last one's otherwise than the last
-// one's moved: returns that come as their pictures show move by as much each time, however far the
-// period is off.
-void FrameLoop::RefreshGrid::keepWander(const Return& shown) {
-  const Clock::duration moved = nearest(lateness(shown) - lateness(_returns[(_count - 1) % KEPT]));
-  if (_count >= 2) _wander.keep(std::chrono::abs(nearest(moved - _lastMoved)));
-  _lastMoved = moved;
-}
-
-// A time taken as the shortest way round the refresh.
-Clock::duration FrameLoop::RefreshGrid::nearest(Clock::duration time) const {
-  const Clock::duration within = time % _period;
-  if (within >= _period / 2) return within - _period;
-  if (within < -_period / 2) return within + _period;
-  return within;
-}
-
-bool FrameLoop::RefreshGrid::isTold() const {
-  return _count > WANDERS_TO_TELL;
-}
-
-bool FrameLoop::RefreshGrid::isPunctual() const {
-  return isTold() && _wander.median() <= _reported / PUNCTUAL_WANDER;
-}
-
 const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t begin,
                                                                          size_t end) const {
   size_t earliest = begin;
@@ -312,24 +269,21 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
 }
 
 // The period from how the earliest returns of the older half and of the newer half lie on the
-// grid; then the grid along the earliest of all, or, while the period is unsure, of the latest.
+// grid; then the grid along the earliest of all.
 void FrameLoop::RefreshGrid::fit() {
   const size_t count = std::min(_count, KEPT);
   const size_t oldest = _count - count;
-  const PeriodFit& how = isPunctual() ? PUNCTUAL_FIT : LATE_FIT;
-  if (count >= how.returnsToFit) {
+  if (count >= RETURNS_TO_FIT) {
     const Return& older = earliestOf(oldest, oldest + count / 2);
     const Return& newer = earliestOf(oldest + count / 2, _count);
     if (newer.refresh > older.refresh) {
       const Clock::duration drift =
           (lateness(newer) - lateness(older)) / (newer.refresh - older.refresh);
-      _period = std::clamp(_period + drift / how.smoothing, _reported - _reported / how.mostDrift,
-                           _reported + _reported / how.mostDrift);
+      _period = std::clamp(_period + drift / PERIOD_SMOOTHING, _reported - _reported / MOST_DRIFT,
+                           _reported + _reported / MOST_DRIFT);
     }
   }
-  const bool isSure = isTold() && (!isPunctual() || _count >= KEPT);
-  const size_t anchoring = isSure ? count : std::min(count, UNSURE_ANCHORING);
-  _anchor += lateness(earliestOf(_count - anchoring, _count));
+  _anchor += lateness(earliestOf(oldest, _count));
 }
 
 Clock::duration FrameLoop::Recent::median() const {

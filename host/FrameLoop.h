@@ -92,10 +92,6 @@ class FrameLoop {
     int64_t firstFrom(Clock::time_point moment) const;
     Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
     const Return& earliestOf(size_t begin, size_t end) const;
-    void keepWander(const Return& shown);
-    Clock::duration nearest(Clock::duration time) const;
-    bool isTold() const;      // whether the returns come as their pictures show, or late
-    bool isPunctual() const;  // the returns come as their pictures show
     void fit();
 
     std::array<Return, KEPT> _returns{};
@@ -104,8 +100,6 @@ class FrameLoop {
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
-    Recent _wander;  // of the returns' phase, from one to the next
-    Clock::duration _lastMoved{};
   };
 
   Clock::time_point nextShowing(Clock::time_point now) const;

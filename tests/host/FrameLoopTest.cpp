@@ -182,17 +182,6 @@ const Case CASES[]{
      0.99,
      1,
      millis(STEP) + 1},
-    // A display may report a rate a few percent off its own, rounded or simply wrong.
-    {"60 Hz reported as 60.6", {.hertz = 60, .reportedHertz = 60.6}, 60, 1},
-    {"60 Hz reported as 61.5", {.hertz = 60, .reportedHertz = 61.5}, 60, 1},
-    {"60 Hz reported as 63", {.hertz = 60, .reportedHertz = 63}, 60, 1},
-    {"63 Hz reported as 60", {.hertz = 63, .reportedHertz = 60}, 63, 1},
-    {"144 Hz reported as 150", {.hertz = 144, .reportedHertz = 150}, 144, 1},
-    {"150 Hz reported as 144", {.hertz = 150, .reportedHertz = 144}, 150, 1},
-    {"144 Hz reported as 150, drawn in 1.2 refreshes",
-     {.hertz = 144, .reportedHertz = 150, .drawCost = 8333us},
-     72,
-     2},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
     // The longest pictures are a little late, and show as they are ready: the others need not wait.
     {"60 Hz, no vsync, drawn in half a refresh to nearly one",

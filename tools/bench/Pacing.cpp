@@ -349,9 +349,8 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                            std::ranges::count(LATENCY_RATES, setup.hertz) > 0};
 }
 
-// Screens on which a picture's cost is more than a draw of its own: draws that vary, a waiting
-// swap that returns late on a display that runs a little off the rate that it reports, or a rate
-// reported a few percent off.
+// Screens on which a picture's cost is more than a draw of its own: draws that vary, or a waiting
+// swap that returns late on a display that runs a little off the rate that it reports.
 std::vector<Setup> unevenScreens() {
   std::vector<Setup> setups;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
@@ -372,8 +371,6 @@ std::vector<Setup> unevenScreens() {
     setup.spreadRefreshes = std::chrono::duration<double>(LATE_SCREEN_SPREAD).count() * setup.hertz;
     setups.push_back(setup);
   }
-  setups.push_back({.hertz = 144, .swap = Swap::Waits, .drawRefreshes = 0.3, .reportedHertz = 150});
-  setups.push_back({.hertz = 144, .swap = Swap::Waits, .drawRefreshes = 1.2, .reportedHertz = 150});
   return setups;
 }
 

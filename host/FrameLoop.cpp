@@ -41,6 +41,9 @@ Clock::duration earliestPresentBefore(Clock::duration refresh) {
   return refresh * 3 / 4;
 }
 
+// So many pictures in a row longer than the pacer makes up are the cost of those to come.
+constexpr int OVERLONG_PICTURES_TO_KEEP = 8;
+
 // A picture that takes longer than twice the median, and a quarter of a refresh more, is a stall:
 // a scene that loads, or a swap held up by another program. It tells nothing of those to come.
 constexpr int STALL_RATIO = 2;
@@ -186,9 +189,12 @@ void FrameLoop::followRefresh() {
 }
 
 // A picture longer than the steps that the pacer makes up for one is a stall, even among the first
-// pictures, where there are too few peers to tell it by.
+// pictures, where there are too few peers to tell it by; unless many in a row are, as on a machine
+// too slow for the game.
 void FrameLoop::keepCost(Clock::duration picture) {
-  if (picture > FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval) return;
+  const bool isOverlong = picture > FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval;
+  _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
+  if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
   _share = shareFor(shareCost());
 }

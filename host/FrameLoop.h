@@ -131,6 +131,7 @@ class FrameLoop {
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;
+  int _overlongInARow = 0;  // pictures longer than the steps that the pacer makes up
   bool _logsPictures;
   Clock::time_point _start;
   long _stepsTaken = 0;

@@ -295,6 +295,17 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
   }
 }
 
+// Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
+// each picture still starts as soon as it can.
+TEST(FrameLoopStallTest, PicturesThatAreAllTooLongAreStillPlannedFor) {
+  SimulatedScreen screen({.hertz = 60, .drawCost = 70ms});
+  CountingGame game(screen);
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  const double seconds = millis(pictures.back().shown - pictures[SETTLING_PICTURES].shown) / 1000;
+  EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, 12, 0.12);
+}
+
 TEST(FrameLoopStallTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);

@@ -130,9 +130,9 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
   const Clock::duration refresh = this->refresh();
   const Clock::time_point shown = _lastShown + _share * refresh;
   const Clock::time_point ready =
-      now + (_timing == Timing::ByClock ? _costs.median() : cost() + gridAllowance());
+      now + (_timing == Timing::ByClock ? usualCost() : cost() + gridAllowance());
   if (shown >= ready) return shown;
-  const bool usuallyFits = _costs.median() + marginOf(_refresh) <= _share * _refresh;
+  const bool usuallyFits = usualCost() + marginOf(_refresh) <= _share * _refresh;
   if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
   return shown + (ready - shown + refresh - 1ns) / refresh * refresh;
 }
@@ -203,10 +203,15 @@ Clock::duration FrameLoop::cost() const {
   return _costs.mostOfPeers(stallSlack(_refresh));
 }
 
+// The median, but for a burst among the first pictures, which is then the median itself.
+Clock::duration FrameLoop::usualCost() const {
+  return std::min(_costs.median(), cost());
+}
+
 // Where the swap waits, a picture that is late misses its refresh, so the share is that of the
 // longest; where it does not, one a little late shows as it is ready, so it is that of the usual.
 Clock::duration FrameLoop::shareCost() const {
-  return _timing == Timing::BySwap ? cost() : _costs.median();
+  return _timing == Timing::BySwap ? cost() : usualCost();
 }
 
 Clock::duration FrameLoop::gridAllowance() const {
@@ -299,13 +304,17 @@ Clock::duration FrameLoop::Recent::median() const {
   return sorted[count / 2];
 }
 
+// Among the first few, the latest far shorter than the rest says that those before it were the
+// stall: their median cannot, for it is the stall itself.
 Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack) const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
   std::sort(sorted.begin(), sorted.begin() + count);
   const Clock::duration stall = sorted[count / 2] * STALL_RATIO + slack;
   const auto peers = std::upper_bound(sorted.begin(), sorted.begin() + count, stall);
-  return peers == sorted.begin() ? Clock::duration{} : *(peers - 1);
+  const Clock::duration most = peers == sorted.begin() ? Clock::duration{} : *(peers - 1);
+  const bool isFew = _count < KEPT / 2;
+  return isFew ? std::min(most, latest() * STALL_RATIO + slack) : most;
 }
 
 }  // namespace host

@@ -58,6 +58,9 @@ class FrameLoop {
     static constexpr size_t KEPT = 30;
 
     void keep(Clock::duration duration) { _durations[_count++ % KEPT] = duration; }
+    Clock::duration latest() const {
+      return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
+    }
     Clock::duration median() const;
     // The longest but for those far longer than the rest, by more than `slack`: stalls.
     Clock::duration mostOfPeers(Clock::duration slack) const;
@@ -111,6 +114,7 @@ class FrameLoop {
   void followRefresh();
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
+  Clock::duration usualCost() const;
   Clock::duration shareCost() const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;

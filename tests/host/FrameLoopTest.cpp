@@ -24,7 +24,6 @@ constexpr Clock::duration PLAYED = 20s;
 constexpr size_t SETTLING_PICTURES = 10;  // while the loop learns what the screen does
 constexpr Clock::duration BACKGROUND_WAIT = 250ms;
 constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
-constexpr Clock::duration BURST_PICTURE = 150ms;  // as a scene loads on a slower machine
 
 // Counts its steps, and tells which moment each picture was drawn for.
 class CountingGame final : public host::Game {
@@ -44,7 +43,7 @@ class CountingGame final : public host::Game {
   void draw(float stepFraction) override {
     if (_steps >= burstAtStep && burstLeft > 0) {
       --burstLeft;
-      _screen.stall(BURST_PICTURE);
+      _screen.stall(burstPicture);
       burstEnded = _screen.now();
     }
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
@@ -64,7 +63,8 @@ class CountingGame final : public host::Game {
   int movesAtStep = -1;
   double movesToHertz = 0;
   int burstAtStep = std::numeric_limits<int>::max();
-  int burstLeft = 0;  // pictures that each take `BURST_PICTURE`
+  int burstLeft = 0;                     // pictures that each take `burstPicture`
+  Clock::duration burstPicture = 150ms;  // as a scene loads on a slower machine
   Clock::time_point burstEnded;
   int waits = 0;
 
@@ -270,25 +270,30 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
 }
 
 // A picture far longer than the others is a stall, and tells nothing of those to come: not among
-// the very first pictures either, as the first scene loads.
+// the very first pictures either, as the first scene loads, nor where it is shorter than the steps
+// that the pacer makes up.
 TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
     for (const double hertz : {60.0, 144.0}) {
       for (const int burstAtStep : {1, static_cast<int>((PLAYED / 4) / STEP)}) {
-        SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz
-                                        << " Hz, from step " << burstAtStep);
-        SimulatedScreen screen({.hertz = hertz, .swap = swap});
-        CountingGame game(screen);
-        game.burstAtStep = burstAtStep;
-        game.burstLeft = 3;
-        FrameLoop(screen, STEP).run(game);
-        const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-        const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
-          return picture.shown >= game.burstEnded + 250ms;
-        });
-        ASSERT_NE(recovered, pictures.end());
-        for (auto picture = recovered; picture != pictures.end(); ++picture) {
-          ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+        for (const Clock::duration burstPicture : {150ms, 60ms}) {
+          SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", "
+                                          << hertz << " Hz, from step " << burstAtStep
+                                          << ", pictures of " << burstPicture / 1ms << " ms");
+          SimulatedScreen screen({.hertz = hertz, .swap = swap});
+          CountingGame game(screen);
+          game.burstAtStep = burstAtStep;
+          game.burstLeft = 3;
+          game.burstPicture = burstPicture;
+          FrameLoop(screen, STEP).run(game);
+          const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+          const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
+            return picture.shown >= game.burstEnded + 250ms;
+          });
+          ASSERT_NE(recovered, pictures.end());
+          for (auto picture = recovered; picture != pictures.end(); ++picture) {
+            ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+          }
         }
       }
     }

@@ -59,6 +59,15 @@ struct InterpolationTest : StageTest {
     }
   }
 
+  // On the straight way across the screen from `way` points to the left of where it is now.
+  void expectDrawnComingAcross(float way) const {
+    const Vec2 now = node->convertToWorldSpace({});
+    for (float fraction : FRACTIONS) {
+      EXPECT_NEAR(drawnAt(fraction).x, now.x - way * (1 - fraction), 1e-3) << fraction;
+      EXPECT_EQ(drawnAt(fraction).y, now.y) << fraction;
+    }
+  }
+
   Handle<Node> node = Node::create();
 };
 
@@ -243,11 +252,7 @@ TEST_F(InterpolationTest, WhereANodeIsDrawnIsDecidedOnTheScreen) {
     layer->setPositionX(layer->getPositionX() + layerMove);
     lastStep(*layer);
     stepFrames(1);
-    const Vec2 now = node->convertToWorldSpace({});
-    for (float fraction : FRACTIONS) {
-      EXPECT_NEAR(drawnAt(fraction).x, now.x - drawnWay * (1 - fraction), 1e-3) << fraction;
-      EXPECT_EQ(drawnAt(fraction).y, now.y) << fraction;
-    }
+    expectDrawnComingAcross(drawnWay);
   }
 }
 
@@ -298,11 +303,7 @@ TEST_F(InterpolationTest, ANodeMovedToAnotherParentIsDrawnOnItsWayOnTheScreen) {
     to->setPositionX(to->getPositionX() + toMove);
     move(*from, *to);
     stepFrames(1);
-    const Vec2 now = node->convertToWorldSpace({});
-    for (float fraction : FRACTIONS) {
-      EXPECT_NEAR(drawnAt(fraction).x, now.x - drawnWay * (1 - fraction), 1e-3) << fraction;
-      EXPECT_EQ(drawnAt(fraction).y, now.y) << fraction;
-    }
+    expectDrawnComingAcross(drawnWay);
   }
 }
 

@@ -86,8 +86,9 @@ Screen::Clock::duration SimulatedScreen::wakingLate() {
 }
 
 Screen::Clock::duration SimulatedScreen::returningLate() {
-  if (_settings.lateReturn.most == Clock::duration{}) return wakingLate();
-  return within(_settings.lateReturn.least, _settings.lateReturn.most);
+  const Clock::duration held = isSlow(_settings.heldReturns) ? _settings.heldReturnCost : 0ns;
+  if (_settings.lateReturn.most == Clock::duration{}) return wakingLate() + held;
+  return within(_settings.lateReturn.least, _settings.lateReturn.most) + held;
 }
 
 Screen::Clock::duration SimulatedScreen::within(Clock::duration least, Clock::duration most) {

@@ -40,6 +40,9 @@ class SimulatedScreen final : public Screen {
     Clock::duration slowDrawCost{};
     double slowSwaps = 0;
     Clock::duration slowSwapCost{};  // on top of the copy
+    // A share of the waiting swaps that return later still, though their pictures showed.
+    double heldReturns = 0;
+    Clock::duration heldReturnCost{};
   };
 
   // A presented picture: when it shows, and on which refresh it is first seen.

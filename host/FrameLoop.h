@@ -65,6 +65,8 @@ class FrameLoop {
     Clock::duration median() const;
     // The share of those from `least` up to, not including, `most`.
     double shareWithin(Clock::duration least, Clock::duration most) const;
+    // The share of those longer than `than`, up to `most`, of them all.
+    double shareLonger(Clock::duration than, Clock::duration most) const;
     // The longest but for those far longer than the rest, by more than `slack`: stalls.
     Clock::duration mostOfPeers(Clock::duration slack) const;
 
@@ -157,10 +159,10 @@ class FrameLoop {
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
   Clock::duration usualCost() const;
-  Clock::duration shareCost() const;
+  bool fitsIn(Clock::duration room, bool isLess) const;  // than the share
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
-  int shareFor(Clock::duration cost) const;
+  int shareFor() const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction);
 
   Screen& _screen;

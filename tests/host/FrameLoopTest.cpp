@@ -233,6 +233,11 @@ const Case CASES[]{
      1,
      0.93,   // but the late ones
      0.88},  // and the intervals on either side of them
+    // Nearly half the pictures cannot make a refresh: every second one is theirs, evenly.
+    {"60 Hz, no vsync, drawn in half a refresh or more than one",
+     {.hertz = 60, .swap = Swap::Free, .drawCost = 8ms, .slowDraws = 0.45, .slowDrawCost = 20ms},
+     30,
+     2},
     {"60 Hz, no vsync, drawn slower than a refresh",
      {.hertz = 60, .swap = Swap::Free, .drawCost = 20ms},
      30,

@@ -1,7 +1,6 @@
 #include "host/FrameLoop.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -67,29 +66,6 @@ Clock::duration shareHysteresis(Clock::duration refresh) {
 // that.
 Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
-}
-
-// Returns keep close to the grid where so many of them come within a quarter of a refresh after its
-// refreshes, or a little before.
-constexpr double CLOSE_RETURNS = 0.9;
-Clock::duration closeness(Clock::duration period) {
-  return period / 4;
-}
-
-// The lead is learnt from the latest pictures, where so many missed, and for each that did not but
-// came closer to the grid, so many more.
-constexpr int MISSES_TO_LEARN = 3;
-constexpr int MISSES_PER_HIT_CLOSER = 8;
-constexpr int PICTURES_AFTER_WRONG_LEAD = 256;
-
-// The display's refresh came before the present that missed it, by some time: so much.
-Clock::duration leadStep(Clock::duration period) {
-  return period / 32;
-}
-
-// Beyond this, a display's refresh would lie nearer the return before.
-Clock::duration mostLead(Clock::duration period) {
-  return period / 2;
 }
 
 // The grid's period is fitted from this many returns on, a share of what they tell at a time,
@@ -282,23 +258,16 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _period = period;
   _count = 0;
   _lateness = {};
-  _phases = {};
-  _lead = {};
 }
 
 Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count == 0) _anchor = returned;
-  const int64_t presentedFor = _count == 0 ? 0 : firstFrom(made + _lead.value());
-  const Clock::duration late = returned - at(presentedFor);
-  const bool missed = hasMissed(refreshAt(presentedFor) - made, late);
-  _lead.follow(missed, at(presentedFor) - made, _period);
-  _phases.keep((late + closeness(_period)) % _period - closeness(_period));
-  const Return shown{presentedFor + (missed ? 1 : 0), returned};
+  const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
-  return refreshAt(shown.refresh);
+  return at(shown.refresh);
 }
 
 int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {
@@ -314,20 +283,6 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
     if (lateness(_returns[i % KEPT]) < lateness(_returns[earliest % KEPT])) earliest = i;
   }
   return _returns[earliest % KEPT];
-}
-
-bool FrameLoop::RefreshGrid::returnsKeepClose() const {
-  return _phases.shareWithin(-closeness(_period), closeness(_period)) >= CLOSE_RETURNS;
-}
-
-// A picture presented shortly before a refresh of the grid, whose swap returns as close to the next
-// one as they keep, showed at that one. One presented half a refresh early cannot have missed: its
-// return was held up.
-bool FrameLoop::RefreshGrid::hasMissed(Clock::duration early, Clock::duration late) const {
-  const bool wasClose = early > 0ns && early < _period / 2;
-  const bool isNextRefresh =
-      late >= _period - closeness(_period) && late < _period + closeness(_period);
-  return wasClose && isNextRefresh && returnsKeepClose();
 }
 
 // The period from how the earliest returns of the older half and of the newer half lie on the
@@ -348,53 +303,6 @@ void FrameLoop::RefreshGrid::fit() {
   _anchor += lateness(earliestOf(oldest, _count));
 }
 
-// A picture that missed its refresh was presented after it, so the lead is at least as long as the
-// present came before the grid's refresh. The misses tell only where they all came closer to the
-// grid than nearly every picture that did not miss. Where pictures go on missing after the lead is
-// raised, they were not for it but the display's own, its returns held up or its refreshes skipped:
-// the raise is taken back, and none is made for a while.
-void FrameLoop::Lead::follow(bool missed, Clock::duration early, Clock::duration period) {
-  _latest[_count++ % KEPT] = {early, missed};
-  if (_picturesBeforeLearning > 0) --_picturesBeforeLearning;
-  if (_raised > 0ns) judgeRaise(missed);
-  if (!missed || _picturesBeforeLearning > 0) return;
-  if (const std::optional<Clock::duration> lead = leadThatMissesTell(period);
-      lead && *lead > _value) {
-    _raised += *lead - _value;
-    _value = *lead;
-    _sinceRaise = {};
-    _count = 0;  // those before tell of presents that now come earlier
-  }
-}
-
-std::optional<Clock::duration> FrameLoop::Lead::leadThatMissesTell(Clock::duration period) const {
-  const auto latest = _latest.begin() + static_cast<ptrdiff_t>(std::min(_count, KEPT));
-  Clock::duration latestMiss{};
-  int misses = 0;
-  for (auto present = _latest.begin(); present != latest; ++present) {
-    if (present->missed) {
-      latestMiss = std::max(latestMiss, present->early);
-      ++misses;
-    }
-  }
-  const auto hitsCloser = std::count_if(_latest.begin(), latest, [&](const Present& present) {
-    return !present.missed && present.early <= latestMiss + leadStep(period) / 4;
-  });
-  if (misses < MISSES_TO_LEARN || hitsCloser * MISSES_PER_HIT_CLOSER > misses) return std::nullopt;
-  return std::min(latestMiss + leadStep(period), mostLead(period));
-}
-
-void FrameLoop::Lead::judgeRaise(bool missed) {
-  ++_sinceRaise.pictures;
-  _sinceRaise.misses += missed ? 1 : 0;
-  if (_sinceRaise.pictures < static_cast<int>(KEPT)) return;
-  if (_sinceRaise.misses >= MISSES_TO_LEARN) {
-    _value -= _raised;
-    _picturesBeforeLearning = PICTURES_AFTER_WRONG_LEAD;
-  }
-  _raised = {};
-}
-
 Clock::duration FrameLoop::Recent::median() const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
@@ -403,15 +311,11 @@ Clock::duration FrameLoop::Recent::median() const {
 }
 
 double FrameLoop::Recent::shareLonger(Clock::duration than, Clock::duration most) const {
-  return shareWithin(than + 1ns, most + 1ns);
-}
-
-double FrameLoop::Recent::shareWithin(Clock::duration least, Clock::duration most) const {
   const size_t count = std::min(_count, KEPT);
   if (count == 0) return 0;
-  const auto within = std::count_if(_durations.begin(), _durations.begin() + count,
-                                    [&](Clock::duration d) { return d >= least && d < most; });
-  return static_cast<double>(within) / static_cast<double>(count);
+  const auto longer = std::count_if(_durations.begin(), _durations.begin() + count,
+                                    [&](Clock::duration d) { return d > than && d <= most; });
+  return static_cast<double>(longer) / static_cast<double>(count);
 }
 
 // Among the first few, the latest far shorter than the rest says that those before it were the

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "host/FramePacer.h"
 #include "host/Screen.h"
@@ -63,8 +62,6 @@ class FrameLoop {
       return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
     }
     Clock::duration median() const;
-    // The share of those from `least` up to, not including, `most`.
-    double shareWithin(Clock::duration least, Clock::duration most) const;
     // The share of those longer than `than`, up to `most`, of them all.
     double shareLonger(Clock::duration than, Clock::duration most) const;
     // The longest but for those far longer than the rest, by more than `slack`: stalls.
@@ -75,43 +72,9 @@ class FrameLoop {
     size_t _count = 0;
   };
 
-  // How long before the earliest returns of a waiting swap the display's refreshes come, as the
-  // pictures that missed them tell.
-  class Lead {
-   public:
-    static constexpr size_t KEPT = 16;
-
-    Clock::duration value() const { return _value; }
-    // A picture presented `early` before the grid's refresh that followed, which it missed or not.
-    void follow(bool missed, Clock::duration early, Clock::duration period);
-
-   private:
-    struct Present {
-      Clock::duration early;
-      bool missed;
-    };
-
-    std::optional<Clock::duration> leadThatMissesTell(Clock::duration period) const;
-    void judgeRaise(bool missed);
-
-    std::array<Present, KEPT> _latest{};
-    size_t _count = 0;
-    Clock::duration _value{};
-    Clock::duration _raised{};  // of the value, lately: taken back where the misses go on
-    struct {
-      int pictures = 0;
-      int misses = 0;
-    } _sinceRaise;
-    int _picturesBeforeLearning = 0;
-  };
-
   // The refreshes of the display, as the returns of a waiting swap show them. A return comes as its
   // picture shows or later, never sooner, so the grid lies along the earliest returns; and its
   // period is fitted to them, for a display may run a little off the rate that it reports.
-  //
-  // Even the earliest returns may come some time after their refreshes, and the grid with them.
-  // Where the returns keep close to the grid, one a refresh later than that of its present tells
-  // that the picture missed it, and so how long before the grid's refreshes a present must be made.
   class RefreshGrid {
    public:
     static constexpr size_t KEPT = 128;
@@ -131,12 +94,9 @@ class FrameLoop {
     };
 
     Clock::time_point at(int64_t refresh) const { return _anchor + refresh * _period; }
-    Clock::time_point refreshAt(int64_t refresh) const { return at(refresh) - _lead.value(); }
     int64_t firstFrom(Clock::time_point moment) const;
     Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
     const Return& earliestOf(size_t begin, size_t end) const;
-    bool returnsKeepClose() const;
-    bool hasMissed(Clock::duration early, Clock::duration late) const;
     void fit();
 
     std::array<Return, KEPT> _returns{};
@@ -145,8 +105,6 @@ class FrameLoop {
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
-    Recent _phases;  // of the returns, from the grid's refresh before them
-    Lead _lead;
   };
 
   Clock::time_point nextShowing(Clock::time_point now) const;
@@ -159,7 +117,8 @@ class FrameLoop {
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
   Clock::duration usualCost() const;
-  bool fitsIn(Clock::duration room, bool isLess) const;  // than the share
+  // Whether the pictures to come fit in `room`, for a share less than the one now or not.
+  bool fitsIn(Clock::duration room, bool isLess) const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareFor() const;

@@ -24,7 +24,6 @@ constexpr Clock::duration PLAYED = 20s;
 constexpr size_t SETTLING_PICTURES = 10;  // while the loop learns what the screen does
 constexpr Clock::duration BACKGROUND_WAIT = 250ms;
 constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
-constexpr double LEARNING_LEAD = 0.97;  // of the pictures, where the first few miss their refreshes
 
 // Counts its steps, and tells which moment each picture was drawn for.
 class CountingGame final : public host::Game {
@@ -162,39 +161,6 @@ const Case CASES[]{
      0.99,
      0.99,
      2},
-    // Every return comes a few milliseconds after its refresh, as through a compositor: the
-    // pictures that miss their refreshes tell the loop how much sooner to present. While it learns
-    // that, a few pictures show a refresh late.
-    {"60 Hz, every return 3 to 4 ms late",
-     {.hertz = 60, .lateReturn = {3ms, 4ms}},
-     60,
-     1,
-     LEARNING_LEAD,
-     LEARNING_LEAD},
-    {"60 Hz, every return 5 to 6 ms late",
-     {.hertz = 60, .lateReturn = {5ms, 6ms}},
-     60,
-     1,
-     LEARNING_LEAD,
-     LEARNING_LEAD},
-    {"60 Hz, every return 3 to 4 ms late, drawn in half a refresh",
-     {.hertz = 60, .drawCost = 8ms, .lateReturn = {3ms, 4ms}},
-     60,
-     1,
-     LEARNING_LEAD,
-     LEARNING_LEAD},
-    {"144 Hz, every return 2 to 3 ms late",
-     {.hertz = 144, .lateReturn = {2ms, 3ms}},
-     144,
-     1,
-     LEARNING_LEAD,
-     LEARNING_LEAD},
-    {"144 Hz, every return 3 to 4 ms late",
-     {.hertz = 144, .lateReturn = {3ms, 4ms}},
-     144,
-     1,
-     LEARNING_LEAD,
-     LEARNING_LEAD},
     {"144 Hz, drawn in 2.2 to 2.6 refreshes",
      {.hertz = 144, .drawCost = 15ms, .drawSpread = 3ms},
      48,
@@ -287,9 +253,8 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
   }
 }
 
-// A return held up by a whole refresh looks like a picture that missed it; but those come at
-// random, and tell nothing of when to present. The next picture after one misses its refresh all
-// the same.
+// A return held up by a whole refresh looks like a picture that missed it, and holds the loop up so
+// that the next picture misses its refresh; but each picture is still drawn for its showing.
 TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsShowing) {
   for (const auto& [hertz, held] : {std::pair{60.0, 0.2}, std::pair{144.0, 0.3}}) {
     SCOPED_TRACE(hertz);

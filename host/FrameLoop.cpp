@@ -51,10 +51,6 @@ Clock::duration stallSlack(Clock::duration refresh) {
   return refresh / 4;
 }
 
-// Where the swap does not wait, a share fits where no more than this share of the pictures is late
-// for it; half as many for a share to fall.
-constexpr double MOST_LATE_PICTURES = 1.0 / 3;
-
 // A share falls only with this much room to spare, or a cost near a refresh would flip it to and
 // fro.
 Clock::duration shareHysteresis(Clock::duration refresh) {
@@ -189,7 +185,7 @@ void FrameLoop::followRefresh() {
   _refresh = refresh;
   _grid.restart(refresh);
   _share = 1;
-  _share = shareFor();
+  _share = shareFor(shareCost());
 }
 
 // A picture longer than the steps that the pacer makes up for one is a stall, even among the first
@@ -200,7 +196,7 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  _share = shareFor();
+  _share = shareFor(shareCost());
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -212,15 +208,10 @@ Clock::duration FrameLoop::usualCost() const {
   return std::min(_costs.median(), cost());
 }
 
-// Where the swap waits, a picture that is late misses its refresh, so the longest must fit; where
-// it does not, one a little late shows as it is ready, so most must. Where the swap waits and
-// returns late, a picture fits only if it can be drawn after the return, too.
-bool FrameLoop::fitsIn(Clock::duration room, bool isLess) const {
-  if (_timing == Timing::ByClock) {
-    const double late = _costs.shareLonger(room - presentMargin(), cost());
-    return late <= (isLess ? MOST_LATE_PICTURES / 2 : MOST_LATE_PICTURES);
-  }
-  return cost() + presentMargin() <= room && _busy.mostOfPeers(stallSlack(_refresh)) <= room;
+// Where the swap waits, a picture that is late misses its refresh, so the share is that of the
+// longest; where it does not, one a little late shows as it is ready, so it is that of the usual.
+Clock::duration FrameLoop::shareCost() const {
+  return _timing == Timing::BySwap ? cost() : usualCost();
 }
 
 Clock::duration FrameLoop::gridAllowance() const {
@@ -232,15 +223,18 @@ Clock::duration FrameLoop::presentMargin() const {
   return marginOf(_refresh) + gridAllowance();
 }
 
-// The fewest refreshes that the pictures fit in, up to as many as the steps that the pacer makes up
-// for one picture.
-int FrameLoop::shareFor() const {
+// The fewest refreshes that a picture fits in, up to as many as the steps that the pacer makes up
+// for one picture. Where the swap waits and returns late, a picture fits only if it can be drawn
+// after the return, too.
+int FrameLoop::shareFor(Clock::duration cost) const {
   const int most =
       std::max(1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _refresh));
+  const Clock::duration busy =
+      _timing == Timing::BySwap ? _busy.mostOfPeers(stallSlack(_refresh)) : 0ns;
   for (int share = 1; share < most; ++share) {
-    const bool isLess = share < _share;
-    const Clock::duration spare = isLess ? shareHysteresis(_refresh) : 0ns;
-    if (fitsIn(share * _refresh - spare, isLess)) return share;
+    const Clock::duration room = share < _share ? shareHysteresis(_refresh) : 0ns;
+    const Clock::duration fits = share * _refresh - room;
+    if (cost + presentMargin() <= fits && busy <= fits) return share;
   }
   return most;
 }
@@ -308,14 +302,6 @@ Clock::duration FrameLoop::Recent::median() const {
   std::array<Clock::duration, KEPT> sorted = _durations;
   std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
   return sorted[count / 2];
-}
-
-double FrameLoop::Recent::shareLonger(Clock::duration than, Clock::duration most) const {
-  const size_t count = std::min(_count, KEPT);
-  if (count == 0) return 0;
-  const auto longer = std::count_if(_durations.begin(), _durations.begin() + count,
-                                    [&](Clock::duration d) { return d > than && d <= most; });
-  return static_cast<double>(longer) / static_cast<double>(count);
 }
 
 // Among the first few, the latest far shorter than the rest says that those before it were the

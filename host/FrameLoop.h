@@ -62,8 +62,6 @@ class FrameLoop {
       return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
     }
     Clock::duration median() const;
-    // The share of those longer than `than`, up to `most`, of them all.
-    double shareLonger(Clock::duration than, Clock::duration most) const;
     // The longest but for those far longer than the rest, by more than `slack`: stalls.
     Clock::duration mostOfPeers(Clock::duration slack) const;
 
@@ -117,11 +115,10 @@ class FrameLoop {
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
   Clock::duration usualCost() const;
-  // Whether the pictures to come fit in `room`, for a share less than the one now or not.
-  bool fitsIn(Clock::duration room, bool isLess) const;
+  Clock::duration shareCost() const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
-  int shareFor() const;
+  int shareFor(Clock::duration cost) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction);
 
   Screen& _screen;

@@ -199,11 +199,6 @@ const Case CASES[]{
      1,
      0.93,   // but the late ones
      0.88},  // and the intervals on either side of them
-    // Nearly half the pictures cannot make a refresh: every second one is theirs, evenly.
-    {"60 Hz, no vsync, drawn in half a refresh or more than one",
-     {.hertz = 60, .swap = Swap::Free, .drawCost = 8ms, .slowDraws = 0.45, .slowDrawCost = 20ms},
-     30,
-     2},
     {"60 Hz, no vsync, drawn slower than a refresh",
      {.hertz = 60, .swap = Swap::Free, .drawCost = 20ms},
      30,
@@ -253,8 +248,8 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
   }
 }
 
-// A return held up by a whole refresh looks like a picture that missed it, and holds the loop up so
-// that the next picture misses its refresh; but each picture is still drawn for its showing.
+// A return held up by a whole refresh looks like a picture that missed it; but each picture is
+// still drawn for its showing.
 TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsShowing) {
   for (const auto& [hertz, held] : {std::pair{60.0, 0.2}, std::pair{144.0, 0.3}}) {
     SCOPED_TRACE(hertz);

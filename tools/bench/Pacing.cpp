@@ -305,8 +305,6 @@ struct Setup {
   double spreadRefreshes = 0;
   double reportedHertz = 0;  // where the display reports another rate than its own
   LateReturns late{};        // where a waiting swap returns late
-  double slowShare = 0;      // of the pictures, that take as long as `slowRefreshes` instead
-  double slowRefreshes = 0;
 
   Clock::duration lasting(double count) const {
     return std::chrono::round<Clock::duration>(std::chrono::duration<double>(count / hertz));
@@ -319,7 +317,6 @@ struct Setup {
     if (late.most > Clock::duration{}) {
       name += fmt::format(", late {}-{} ms", late.least / 1ms, late.most / 1ms);
     }
-    if (slowShare > 0) name += fmt::format(", {:.2g} of them {:.2g}", slowShare, slowRefreshes);
     return name;
   }
 };
@@ -330,9 +327,7 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                           .reportedHertz = setup.reportedHertz,
                           .drawCost = setup.lasting(setup.drawRefreshes),
                           .drawSpread = setup.lasting(setup.spreadRefreshes),
-                          .lateReturn = {setup.late.least, setup.late.most},
-                          .slowDraws = setup.slowShare,
-                          .slowDrawCost = setup.lasting(setup.slowRefreshes)});
+                          .lateReturn = {setup.late.least, setup.late.most}});
   const std::chrono::duration<float> stepSeconds(Director::get().getAnimationInterval());
   const auto stepInterval = std::chrono::round<Clock::duration>(stepSeconds);
   BodyGame game(screen, renderer, stepInterval);
@@ -340,13 +335,11 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
   const Run run = runOf(game, screen.pictures());
   const std::chrono::duration<double> late = setup.late.most;
   const bool isPlain = setup.spreadRefreshes == 0 && setup.reportedHertz == 0 &&
-                       setup.late.most == Clock::duration{} && setup.slowShare == 0;
-  const double longestDraw = std::max(setup.drawRefreshes + setup.spreadRefreshes,
-                                      setup.slowShare > 0 ? setup.slowRefreshes : 0);
+                       setup.late.most == Clock::duration{};
   return {.name = setup.name(),
           .hertz = setup.hertz,
           .swapWaits = setup.swap == Swap::Waits,
-          .drawRefreshes = longestDraw + late.count() * setup.hertz,
+          .drawRefreshes = setup.drawRefreshes + setup.spreadRefreshes + late.count() * setup.hertz,
           .errorMillis = errorMillis(run),
           .picturesPerRefresh = picturesPerRefresh(run),
           .evenCadence = evenCadence(run),
@@ -356,9 +349,8 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                            std::ranges::count(LATENCY_RATES, setup.hertz) > 0};
 }
 
-// Screens on which a picture's cost is more than a draw of its own: draws that vary, nearly half of
-// them longer than a refresh, or a waiting swap that returns late on a display that runs a little
-// off the rate that it reports.
+// Screens on which a picture's cost is more than a draw of its own: draws that vary, or a waiting
+// swap that returns late on a display that runs a little off the rate that it reports.
 std::vector<Setup> unevenScreens() {
   std::vector<Setup> setups;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
@@ -379,11 +371,6 @@ std::vector<Setup> unevenScreens() {
     setup.spreadRefreshes = std::chrono::duration<double>(LATE_SCREEN_SPREAD).count() * setup.hertz;
     setups.push_back(setup);
   }
-  setups.push_back({.hertz = 60,
-                    .swap = Swap::Free,
-                    .drawRefreshes = 0.5,
-                    .slowShare = 0.45,
-                    .slowRefreshes = 1.2});
   return setups;
 }
 

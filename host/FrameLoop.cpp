@@ -1,6 +1,7 @@
 #include "host/FrameLoop.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/Log.h"
 
@@ -41,6 +42,18 @@ Clock::duration earliestPresentBefore(Clock::duration refresh) {
   return refresh * 3 / 4;
 }
 
+// A waiting swap that returns more than half a refresh after the refresh that its picture was drawn
+// for has missed it, or was held up: the two look the same.
+bool hasMissed(Clock::time_point shown, Clock::time_point returned, Clock::duration refresh) {
+  return returned - shown > refresh / 2;
+}
+// Of the last 16 pictures begun late, so many that miss call for the start at once; fewer, where
+// it helped before. Of those begun at once, so many that miss say that the misses were not the late
+// start's.
+constexpr int MISSES_TO_START_AT_ONCE = 6;
+constexpr int MISSES_ON_TRIAL = 2;
+constexpr int MISSES_AT_ONCE_TO_GIVE_UP = 4;
+
 // So many pictures in a row longer than the pacer makes up are the cost of those to come.
 constexpr int OVERLONG_PICTURES_TO_KEEP = 8;
 
@@ -67,6 +80,11 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
 // The grid's period is fitted from this many returns on, a share of what they tell at a time,
 // within this share of the reported period.
 constexpr size_t RETURNS_TO_FIT = 32;
+// A return that comes so much sooner than all those before it says that they were all late, as
+// through a compositor that has stopped: they tell nothing of the period any more.
+Clock::duration soonerThanTheRest(Clock::duration period) {
+  return period / 8;
+}
 constexpr int PERIOD_SMOOTHING = 8;
 constexpr int MOST_DRIFT = 100;
 
@@ -104,7 +122,8 @@ void FrameLoop::showPicture(Game& game) {
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - presentMargin();
-  if (!isProbe && _screen.now() < start) _screen.sleepUntil(start);
+  const bool startsLate = _timing == Timing::ByClock || (!isProbe && _lateStart.isOn());
+  if (startsLate && _screen.now() < start) _screen.sleepUntil(start);
   const Clock::time_point began = _screen.now();
   const int steps = _pacer.takeStepsFor(shown);
   for (int left = steps; left > 0 && !game.isOver(); --left) game.step();
@@ -153,7 +172,11 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   const Clock::time_point returned = _screen.now();
   _lastShown = _grid.follow(made, returned);
   _returnedLate = returned - _lastShown;
-  if (isProbe) learnWhetherSwapWaits(made, shown, returned);
+  if (isProbe) {
+    learnWhetherSwapWaits(made, shown, returned);
+  } else if (made < shown) {
+    _lateStart.judge(returned, hasMissed(shown, returned, refresh()));
+  }
 }
 
 // The picture shows as the swap is done. The rhythm is the loop's own, so a swap that is late once
@@ -247,10 +270,50 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
                    static_cast<double>(_stepsTaken - 1) + stepFraction);
 }
 
+void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {
+  _missed = (_missed << 1 | static_cast<uint32_t>(hasMissed)) & ((1u << JUDGED) - 1);
+  ++_judged;
+  if (!_isOn) {
+    if (misses() >= MISSES_AT_ONCE_TO_GIVE_UP) {
+      _futileSpell = std::min(2 * _futileSpell, LONGEST_SPELL);
+      _keptUntil = now + _futileSpell;
+      _spell = FIRST_SPELL;
+      _isOnTrial = false;
+      switchTo(true, now);
+    } else if (now - _switchedAt >= _spell) {
+      _futileSpell = FIRST_SPELL;
+      _isOnTrial = true;
+      switchTo(true, now);
+    }
+    return;
+  }
+  if (_isOnTrial && misses() >= MISSES_ON_TRIAL) {
+    _spell = std::min(2 * _spell, LONGEST_SPELL);
+    switchTo(false, now);
+  } else if (!_isOnTrial && misses() >= MISSES_TO_START_AT_ONCE && now >= _keptUntil) {
+    switchTo(false, now);
+  } else if (_isOnTrial && _judged >= JUDGED) {
+    _isOnTrial = false;
+    _spell = FIRST_SPELL;
+  }
+}
+
+void FrameLoop::LateStart::switchTo(bool isOn, Clock::time_point now) {
+  _isOn = isOn;
+  _missed = 0;
+  _judged = 0;
+  _switchedAt = now;
+}
+
+int FrameLoop::LateStart::misses() const {
+  return std::popcount(_missed);
+}
+
 void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _reported = period;
   _period = period;
   _count = 0;
+  _firstFitted = 0;
   _lateness = {};
 }
 
@@ -258,6 +321,7 @@ Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count == 0) _anchor = returned;
   const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
+  if (_count > 0 && lateness(shown) < -soonerThanTheRest(_period)) _firstFitted = _count;
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
@@ -282,7 +346,7 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
 // The period from how the earliest returns of the older half and of the newer half lie on the
 // grid; then the grid along the earliest of all.
 void FrameLoop::RefreshGrid::fit() {
-  const size_t count = std::min(_count, KEPT);
+  const size_t count = std::min(_count - _firstFitted, KEPT);
   const size_t oldest = _count - count;
   if (count >= RETURNS_TO_FIT) {
     const Return& older = earliestOf(oldest, oldest + count / 2);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "host/FramePacer.h"
 #include "host/Screen.h"
@@ -99,10 +100,41 @@ class FrameLoop {
 
     std::array<Return, KEPT> _returns{};
     size_t _count = 0;
+    size_t _firstFitted = 0;  // the first of the returns that the grid is fitted to
     Clock::duration _reported{};
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
+  };
+
+  // Where the swap waits, a picture is begun as late as it can be and still make its refresh. But
+  // where every return comes some while after its refresh, as through a compositor, the grid lies
+  // after the display's refreshes by as much, and pictures so timed miss them. Then each is begun
+  // as soon as the one before has returned, for a spell that grows each time that the late start,
+  // tried again, misses as before. Where the pictures begun at once miss as well, their misses are
+  // returns held up, or refreshes that never came, and the late start is kept for a while.
+  class LateStart {
+   public:
+    bool isOn() const { return _isOn; }
+    // After each picture that was presented before the refresh that it was drawn for.
+    void judge(Clock::time_point now, bool hasMissed);
+
+   private:
+    static constexpr int JUDGED = 16;
+    static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
+    static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
+
+    void switchTo(bool isOn, Clock::time_point now);
+    int misses() const;
+
+    bool _isOn = true;
+    uint32_t _missed = 0;     // of the last `JUDGED` pictures since the switch, a bit each
+    int _judged = 0;          // since the switch
+    bool _isOnTrial = false;  // the late start, after a spell of the other that helped
+    Clock::duration _spell = FIRST_SPELL;        // of a start at once
+    Clock::duration _futileSpell = FIRST_SPELL;  // of the late start, kept where the other failed
+    Clock::time_point _switchedAt;
+    Clock::time_point _keptUntil;
   };
 
   Clock::time_point nextShowing(Clock::time_point now) const;
@@ -132,6 +164,7 @@ class FrameLoop {
   Recent _costs;
   Recent _busy;  // from the refresh before a picture to its present, where the swap waits
   RefreshGrid _grid;
+  LateStart _lateStart;
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

@@ -47,6 +47,10 @@ void SimulatedScreen::changeRate(double hertz) {
   _settings.hertz = hertz;
 }
 
+void SimulatedScreen::changeLateReturn(Clock::duration least, Clock::duration most) {
+  _settings.lateReturn = {least, most};
+}
+
 std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
   if (!_settings.reportsRate) return std::nullopt;
   const double hertz = _settings.reportedHertz > 0 ? _settings.reportedHertz : _settings.hertz;

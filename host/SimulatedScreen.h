@@ -68,6 +68,9 @@ class SimulatedScreen final : public Screen {
   // From the next refresh on, as when the window moves to another display.
   void changeRate(double hertz);
 
+  // From now on, as when a compositor starts or stops.
+  void changeLateReturn(Clock::duration least, Clock::duration most);
+
   const std::vector<Picture>& pictures() const { return _pictures; }
 
   // Times that the loop's thread was put to sleep.

@@ -39,6 +39,7 @@ class CountingGame final : public host::Game {
   void step() override {
     if (++_steps == stallsAtStep) _screen.stall(1s);
     if (_steps == movesAtStep) _screen.changeRate(movesToHertz);
+    if (_steps == returnsOnTimeAtStep) _screen.changeLateReturn({}, {});
   }
   void draw(float stepFraction) override {
     if (_steps >= burstAtStep && burstLeft > 0) {
@@ -48,6 +49,7 @@ class CountingGame final : public host::Game {
     }
     const std::chrono::duration<double> drawn = (_steps - 1 + stepFraction) * STEP;
     drawnFor.push_back(_start + std::chrono::round<Clock::duration>(drawn));
+    begunAt.push_back(_screen.now());
     stepsBeforeDrawing.push_back(_steps);
     waitsBeforeDrawing.push_back(waits);
     _screen.draw();
@@ -56,12 +58,14 @@ class CountingGame final : public host::Game {
   Clock::time_point start() const { return _start; }
 
   std::vector<Clock::time_point> drawnFor;
+  std::vector<Clock::time_point> begunAt;
   std::vector<int> stepsBeforeDrawing;
   std::vector<int> waitsBeforeDrawing;
   Clock::duration awayAfter = Clock::duration::max();
   int stallsAtStep = -1;
   int movesAtStep = -1;
   double movesToHertz = 0;
+  int returnsOnTimeAtStep = -1;
   int burstAtStep = std::numeric_limits<int>::max();
   int burstLeft = 0;                     // pictures that each take `burstPicture`
   Clock::duration burstPicture = 150ms;  // as a scene loads on a slower machine
@@ -218,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
   return name;
 });
 
+Clock::duration periodOf(double hertz) {
+  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
+}
+
 // Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
 // all show a little after the moment that they were drawn for; but by as much from one to the next.
 TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
@@ -253,9 +261,8 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
 TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsShowing) {
   for (const auto& [hertz, held] : {std::pair{60.0, 0.2}, std::pair{144.0, 0.3}}) {
     SCOPED_TRACE(hertz);
-    const auto period =
-        std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
-    SimulatedScreen screen({.hertz = hertz, .heldReturns = held, .heldReturnCost = period});
+    SimulatedScreen screen(
+        {.hertz = hertz, .heldReturns = held, .heldReturnCost = periodOf(hertz)});
     CountingGame game(screen);
     FrameLoop(screen, STEP).run(game);
     const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
@@ -263,6 +270,77 @@ TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsSh
     for (size_t i = SETTLING_PICTURES; i < pictures.size(); ++i) {
       errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
     }
+    std::ranges::sort(errors);
+    EXPECT_LE(errors[errors.size() * 99 / 100], 1.0);
+  }
+}
+
+// Where every return comes some milliseconds after its refresh, as through a compositor, the grid
+// lies as late, and pictures begun as late as it allows would miss their refreshes.
+TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStillGetsItsPicture) {
+  constexpr Clock::duration SETTLING = 1s;
+  struct Late {
+    double hertz;
+    Clock::duration least, most;
+  };
+  for (const Late late : {Late{60, 3ms, 4ms}, Late{60, 5ms, 6ms}, Late{60, 8ms, 9ms},
+                          Late{144, 2ms, 3ms}, Late{144, 3ms, 4ms}}) {
+    SCOPED_TRACE(testing::Message() << late.hertz << " Hz, " << millis(late.least) << " ms late");
+    SimulatedScreen screen({.hertz = late.hertz, .lateReturn = {late.least, late.most}});
+    CountingGame game(screen);
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    int intervals = 0;
+    int everyRefresh = 0;
+    std::vector<double> leads;
+    for (size_t i = 1; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() < SETTLING) continue;
+      ++intervals;
+      everyRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
+      leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
+    }
+    EXPECT_GE(everyRefresh, 0.99 * intervals);
+    std::ranges::sort(leads);
+    EXPECT_LE(leads[leads.size() * 99 / 100] - leads[leads.size() / 2], 1.0);
+  }
+}
+
+// Returns held up at random, refreshes that never come, and returns that come on time again after
+// a while late leave each picture begun late, near its refresh, where it makes it so.
+TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
+  constexpr int ON_TIME_FROM_STEP = 300;  // after 5 s
+  constexpr Clock::duration ERRORS_FROM = 5250ms;
+  constexpr Clock::duration BEGINNINGS_FROM = PLAYED - 5s;
+  struct Setting {
+    const char* name;
+    SimulatedScreen::Settings screen;
+  };
+  const Setting settings[]{
+      {"a fifth of the returns held up by a refresh",
+       {.hertz = 60, .heldReturns = 0.2, .heldReturnCost = periodOf(60)}},
+      {"one refresh in five that never comes", {.hertz = 60, .dropsEvery = 5}},
+      {"returns 5 to 6 ms late, and then on time", {.hertz = 60, .lateReturn = {5ms, 6ms}}},
+      {"returns 3 to 4 ms late, and then on time", {.hertz = 144, .lateReturn = {3ms, 4ms}}},
+  };
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    SimulatedScreen screen(setting.screen);
+    CountingGame game(screen);
+    game.returnsOnTimeAtStep = ON_TIME_FROM_STEP;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    std::vector<double> ahead;
+    std::vector<double> errors;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const Clock::duration shown = pictures[i].shown - game.start();
+      if (shown >= BEGINNINGS_FROM) ahead.push_back(millis(pictures[i].shown - game.begunAt[i]));
+      if (shown < ERRORS_FROM) continue;
+      const int dropsEvery = setting.screen.dropsEvery;
+      const bool isAfterADrop = dropsEvery > 0 && pictures[i].refresh % dropsEvery == 0;
+      if (!isAfterADrop) errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
+    }
+    std::ranges::sort(ahead);
+    EXPECT_LE(ahead[ahead.size() / 2], millis(periodOf(setting.screen.hertz)) / 2);
     std::ranges::sort(errors);
     EXPECT_LE(errors[errors.size() * 99 / 100], 1.0);
   }

@@ -34,6 +34,7 @@ struct LateReturns {
   Clock::duration most;
 };
 constexpr LateReturns LOADED_SERVER{1ms, 10ms};  // a waiting swap's returns, under load
+constexpr LateReturns COMPOSITED{3ms, 4ms};      // every return, after a compositor's own work
 constexpr Clock::duration LATE_SCREEN_DRAW = 7ms;
 constexpr Clock::duration LATE_SCREEN_SPREAD = 3ms;
 
@@ -349,8 +350,9 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                            std::ranges::count(LATENCY_RATES, setup.hertz) > 0};
 }
 
-// Screens on which a picture's cost is more than a draw of its own: draws that vary, or a waiting
-// swap that returns late on a display that runs a little off the rate that it reports.
+// Screens on which a picture's cost is more than a draw of its own: draws that vary, a waiting swap
+// that returns late on a display that runs a little off the rate that it reports, or one whose
+// every return comes a few milliseconds late.
 std::vector<Setup> unevenScreens() {
   std::vector<Setup> setups;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
@@ -370,6 +372,10 @@ std::vector<Setup> unevenScreens() {
     setup.drawRefreshes = std::chrono::duration<double>(LATE_SCREEN_DRAW).count() * setup.hertz;
     setup.spreadRefreshes = std::chrono::duration<double>(LATE_SCREEN_SPREAD).count() * setup.hertz;
     setups.push_back(setup);
+  }
+  for (const double hertz : {60.0, 144.0}) {
+    setups.push_back(
+        {.hertz = hertz, .swap = Swap::Waits, .drawRefreshes = LATENCY_DRAW, .late = COMPOSITED});
   }
   return setups;
 }

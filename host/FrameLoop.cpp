@@ -137,7 +137,7 @@ void FrameLoop::showPicture(Game& game) {
   } else {
     presentBySwap(shown, drawing, isProbe);
   }
-  if (_logsPictures) logPicture(shown, steps, stepFraction);
+  if (_logsPictures) logPicture(shown, steps, stepFraction, startsLate);
 }
 
 // The next refresh of the share, unless the picture can no longer be ready for it: after a stall,
@@ -264,10 +264,12 @@ int FrameLoop::shareFor(Clock::duration cost) const {
 
 // The moment is counted in steps, so that its change from one picture to the next, times the
 // distance of a step, is how far the picture moved what it shows.
-void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFraction) {
-  pictureLog.debug("shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}",
-                   millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
-                   static_cast<double>(_stepsTaken - 1) + stepFraction);
+void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFraction,
+                           bool wasBegunLate) {
+  pictureLog.debug(
+      "shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}, begun {}",
+      millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
+      static_cast<double>(_stepsTaken - 1) + stepFraction, wasBegunLate ? "late" : "at once");
 }
 
 void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {

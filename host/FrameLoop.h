@@ -151,7 +151,7 @@ class FrameLoop {
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareFor(Clock::duration cost) const;
-  void logPicture(Clock::time_point shown, int steps, float stepFraction);
+  void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
 
   Screen& _screen;
   Clock::duration _stepInterval;

@@ -48,8 +48,8 @@ bool hasMissed(Clock::time_point shown, Clock::time_point returned, Clock::durat
   return returned - shown > refresh / 2;
 }
 // Of the last 16 pictures begun late, so many that miss call for the start at once; fewer, where
-// it helped before. Of those begun at once, so many that miss say that the misses were not the late
-// start's.
+// it helped before. Of those begun at once, so many that miss, at least half as often as those
+// begun late, say that the misses were not the late start's.
 constexpr int MISSES_TO_START_AT_ONCE = 6;
 constexpr int MISSES_ON_TRIAL = 2;
 constexpr int MISSES_AT_ONCE_TO_GIVE_UP = 4;
@@ -80,8 +80,8 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
 // The grid's period is fitted from this many returns on, a share of what they tell at a time,
 // within this share of the reported period.
 constexpr size_t RETURNS_TO_FIT = 32;
-// A return that comes so much sooner than all those before it says that they were all late, as
-// through a compositor that has stopped: they tell nothing of the period any more.
+// A return that comes so much sooner than all those before it says that they were all late by as
+// much, as through a compositor that has stopped. Read as a drift, it would bend the period.
 Clock::duration soonerThanTheRest(Clock::duration period) {
   return period / 8;
 }
@@ -174,6 +174,8 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   _returnedLate = returned - _lastShown;
   if (isProbe) {
     learnWhetherSwapWaits(made, shown, returned);
+  } else if (_grid.hasComeSooner()) {
+    _lateStart.tryLateAgain(returned);
   } else if (made < shown) {
     _lateStart.judge(returned, hasMissed(shown, returned, refresh()));
   }
@@ -207,6 +209,7 @@ void FrameLoop::followRefresh() {
   if (refresh == _refresh) return;
   _refresh = refresh;
   _grid.restart(refresh);
+  _lateStart = {};
   _share = 1;
   _share = shareFor(shareCost());
 }
@@ -275,35 +278,67 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
 void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {
   _missed = (_missed << 1 | static_cast<uint32_t>(hasMissed)) & ((1u << JUDGED) - 1);
   ++_judged;
-  if (!_isOn) {
-    if (misses() >= MISSES_AT_ONCE_TO_GIVE_UP) {
-      _futileSpell = std::min(2 * _futileSpell, LONGEST_SPELL);
-      _keptUntil = now + _futileSpell;
-      _spell = FIRST_SPELL;
-      _isOnTrial = false;
-      switchTo(true, now);
-    } else if (now - _switchedAt >= _spell) {
-      _futileSpell = FIRST_SPELL;
-      _isOnTrial = true;
-      switchTo(true, now);
-    }
-    return;
+  _missedSinceSwitch += hasMissed;
+  if (_isOn) {
+    _lateMissed = _lateMissed << 1 | static_cast<uint64_t>(hasMissed);
+    _lateJudged = std::min(_lateJudged + 1, LATE_JUDGED);
+    judgeLateStart(now);
+  } else {
+    judgeStartAtOnce(now);
   }
+}
+
+void FrameLoop::LateStart::tryLateAgain(Clock::time_point now) {
+  if (!_isOn) startLate(now, true);
+}
+
+void FrameLoop::LateStart::judgeLateStart(Clock::time_point now) {
   if (_isOnTrial && misses() >= MISSES_ON_TRIAL) {
     _spell = std::min(2 * _spell, LONGEST_SPELL);
-    switchTo(false, now);
+    startAtOnce(now);
   } else if (!_isOnTrial && misses() >= MISSES_TO_START_AT_ONCE && now >= _keptUntil) {
-    switchTo(false, now);
+    startAtOnce(now);
   } else if (_isOnTrial && _judged >= JUDGED) {
     _isOnTrial = false;
     _spell = FIRST_SPELL;
   }
 }
 
+void FrameLoop::LateStart::judgeStartAtOnce(Clock::time_point now) {
+  if (missesAsOftenAsLate()) {
+    _keptSpell = std::min(2 * _keptSpell, LONGEST_SPELL);
+    _keptUntil = now + _keptSpell;
+    _spell = FIRST_SPELL;
+    startLate(now, false);
+  } else if (now - _switchedAt >= _spell) {
+    _keptSpell = FIRST_SPELL;
+    startLate(now, true);
+  }
+}
+
+// Half as often as the late start did: held-up returns, or refreshes that never came, miss as
+// often however a picture is begun.
+bool FrameLoop::LateStart::missesAsOftenAsLate() const {
+  return misses() >= MISSES_AT_ONCE_TO_GIVE_UP &&
+         2 * _missedSinceSwitch >= _lateMissShare * _judged;
+}
+
+// Of many pictures begun late, not only of those that led to the switch, which are the worst.
+void FrameLoop::LateStart::startAtOnce(Clock::time_point now) {
+  _lateMissShare = static_cast<double>(std::popcount(_lateMissed)) / _lateJudged;
+  switchTo(false, now);
+}
+
+void FrameLoop::LateStart::startLate(Clock::time_point now, bool isOnTrial) {
+  _isOnTrial = isOnTrial;
+  switchTo(true, now);
+}
+
 void FrameLoop::LateStart::switchTo(bool isOn, Clock::time_point now) {
   _isOn = isOn;
   _missed = 0;
   _judged = 0;
+  _missedSinceSwitch = 0;
   _switchedAt = now;
 }
 
@@ -315,7 +350,6 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _reported = period;
   _period = period;
   _count = 0;
-  _firstFitted = 0;
   _lateness = {};
 }
 
@@ -323,7 +357,8 @@ Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count == 0) _anchor = returned;
   const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
-  if (_count > 0 && lateness(shown) < -soonerThanTheRest(_period)) _firstFitted = _count;
+  _hasComeSooner = _count > 0 && lateness(shown) < -soonerThanTheRest(_period);
+  if (_hasComeSooner) moveKeptBy(lateness(shown));
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
@@ -334,6 +369,10 @@ int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {
   int64_t refresh = (moment - _anchor) / _period;  // toward zero
   if (at(refresh) < moment) ++refresh;
   return refresh;
+}
+
+void FrameLoop::RefreshGrid::moveKeptBy(Clock::duration shift) {
+  for (size_t i = _count - std::min(_count, KEPT); i < _count; ++i) _returns[i % KEPT].at += shift;
 }
 
 const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t begin,
@@ -348,7 +387,7 @@ const FrameLoop::RefreshGrid::Return& FrameLoop::RefreshGrid::earliestOf(size_t 
 // The period from how the earliest returns of the older half and of the newer half lie on the
 // grid; then the grid along the earliest of all.
 void FrameLoop::RefreshGrid::fit() {
-  const size_t count = std::min(_count - _firstFitted, KEPT);
+  const size_t count = std::min(_count, KEPT);
   const size_t oldest = _count - count;
   if (count >= RETURNS_TO_FIT) {
     const Return& older = earliestOf(oldest, oldest + count / 2);

@@ -85,6 +85,8 @@ class FrameLoop {
     Clock::time_point follow(Clock::time_point made, Clock::time_point returned);
     // How long after the refresh at which it showed the swap of a picture returned, as a rule.
     Clock::duration usualLateness() const { return _lateness.median(); }
+    // Whether the latest return came much sooner than all those before it.
+    bool hasComeSooner() const { return _hasComeSooner; }
 
    private:
     struct Return {
@@ -95,44 +97,58 @@ class FrameLoop {
     Clock::time_point at(int64_t refresh) const { return _anchor + refresh * _period; }
     int64_t firstFrom(Clock::time_point moment) const;
     Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
+    void moveKeptBy(Clock::duration shift);
     const Return& earliestOf(size_t begin, size_t end) const;
     void fit();
 
     std::array<Return, KEPT> _returns{};
     size_t _count = 0;
-    size_t _firstFitted = 0;  // the first of the returns that the grid is fitted to
     Clock::duration _reported{};
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
+    bool _hasComeSooner = false;
   };
 
   // Where the swap waits, a picture is begun as late as it can be and still make its refresh. But
   // where every return comes some while after its refresh, as through a compositor, the grid lies
   // after the display's refreshes by as much, and pictures so timed miss them. Then each is begun
   // as soon as the one before has returned, for a spell that grows each time that the late start,
-  // tried again, misses as before. Where the pictures begun at once miss as well, their misses are
-  // returns held up, or refreshes that never came, and the late start is kept for a while.
+  // tried again, misses as before, and that ends where the returns come sooner. Where the pictures
+  // begun at once miss nearly as often, their misses are returns held up, or refreshes that never
+  // came, and the late start is kept for a while.
   class LateStart {
    public:
     bool isOn() const { return _isOn; }
     // After each picture that was presented before the refresh that it was drawn for.
     void judge(Clock::time_point now, bool hasMissed);
+    // Where the returns have come sooner, as when a compositor stops.
+    void tryLateAgain(Clock::time_point now);
 
    private:
     static constexpr int JUDGED = 16;
+    static constexpr int LATE_JUDGED = 64;
     static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
     static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
 
+    void judgeLateStart(Clock::time_point now);
+    void judgeStartAtOnce(Clock::time_point now);
+    bool missesAsOftenAsLate() const;
+    void startAtOnce(Clock::time_point now);
+    void startLate(Clock::time_point now, bool isOnTrial);
     void switchTo(bool isOn, Clock::time_point now);
     int misses() const;
 
     bool _isOn = true;
-    uint32_t _missed = 0;     // of the last `JUDGED` pictures since the switch, a bit each
-    int _judged = 0;          // since the switch
-    bool _isOnTrial = false;  // the late start, after a spell of the other that helped
-    Clock::duration _spell = FIRST_SPELL;        // of a start at once
-    Clock::duration _futileSpell = FIRST_SPELL;  // of the late start, kept where the other failed
+    uint32_t _missed = 0;        // of the last `JUDGED` pictures since the switch, a bit each
+    int _judged = 0;             // since the switch
+    int _missedSinceSwitch = 0;  // of those
+    uint64_t _lateMissed = 0;    // of the last `LATE_JUDGED` pictures begun late, a bit each
+    int _lateJudged = 0;         // of those, up to `LATE_JUDGED`
+    double _lateMissShare = 1;   // of those, as the start at once began
+    bool _isOnTrial = false;     // the late start, after a spell of the other that helped
+    Clock::duration _spell = FIRST_SPELL;      // of a start at once
+    Clock::duration _keptSpell = FIRST_SPELL;  // of the late start, where the other missed as often
     Clock::time_point _switchedAt;
     Clock::time_point _keptUntil;
   };

@@ -279,14 +279,22 @@ TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsSh
 // lies as late, and pictures begun as late as it allows would miss their refreshes.
 TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStillGetsItsPicture) {
   constexpr Clock::duration SETTLING = 1s;
+  constexpr int MISSES_OF_TRIALS = 6;  // of the late start, tried again now and then
+  constexpr double HELD_COST = 1.5;    // intervals missed for a return held up, now and then two
   struct Late {
     double hertz;
     Clock::duration least, most;
+    double held = 0;  // of the returns, by a refresh more
   };
-  for (const Late late : {Late{60, 3ms, 4ms}, Late{60, 5ms, 6ms}, Late{60, 8ms, 9ms},
-                          Late{144, 2ms, 3ms}, Late{144, 3ms, 4ms}}) {
-    SCOPED_TRACE(testing::Message() << late.hertz << " Hz, " << millis(late.least) << " ms late");
-    SimulatedScreen screen({.hertz = late.hertz, .lateReturn = {late.least, late.most}});
+  for (const Late late :
+       {Late{60, 3ms, 4ms}, Late{60, 5ms, 6ms}, Late{60, 8ms, 9ms}, Late{144, 2ms, 3ms},
+        Late{144, 3ms, 4ms}, Late{60, 3ms, 4ms, 0.05}, Late{144, 3ms, 4ms, 0.05}}) {
+    SCOPED_TRACE(testing::Message()
+                 << late.hertz << " Hz, " << millis(late.least) << " ms late, held " << late.held);
+    SimulatedScreen screen({.hertz = late.hertz,
+                            .lateReturn = {late.least, late.most},
+                            .heldReturns = late.held,
+                            .heldReturnCost = periodOf(late.hertz)});
     CountingGame game(screen);
     FrameLoop(screen, STEP).run(game);
     const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
@@ -299,18 +307,41 @@ TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStil
       everyRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
       leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
     }
-    EXPECT_GE(everyRefresh, 0.99 * intervals);
+    EXPECT_LE(intervals - everyRefresh, MISSES_OF_TRIALS + HELD_COST * late.held * intervals);
     std::ranges::sort(leads);
     EXPECT_LE(leads[leads.size() * 99 / 100] - leads[leads.size() / 2], 1.0);
   }
 }
 
+// What the loop learnt of one display's returns does not hold on another: where a window moves
+// from a display on which neither start makes every refresh, it starts afresh.
+TEST(FrameLoopLateSwapTest, AWindowMovedToAnotherDisplayJudgesItsReturnsAfresh) {
+  constexpr Clock::duration JUDGED_FROM = PLAYED - 5s;
+  SimulatedScreen screen({.hertz = 144, .lateReturn = {5ms, 6ms}});
+  CountingGame game(screen);
+  game.movesAtStep = static_cast<int>((PLAYED / 2) / STEP);
+  game.movesToHertz = 60;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  int intervals = 0;
+  int everyRefresh = 0;
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    if (pictures[i].shown - game.start() < JUDGED_FROM) continue;
+    ++intervals;
+    everyRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
+  }
+  EXPECT_GE(everyRefresh, 0.99 * intervals);
+}
+
 // Returns held up at random, refreshes that never come, and returns that come on time again after
-// a while late leave each picture begun late, near its refresh, where it makes it so.
+// a while late leave the pictures begun late, near their refreshes, where they make them so: soon
+// after the returns come on time, and on the whole where some are held up.
 TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
   constexpr int ON_TIME_FROM_STEP = 300;  // after 5 s
   constexpr Clock::duration ERRORS_FROM = 5250ms;
-  constexpr Clock::duration BEGINNINGS_FROM = PLAYED - 5s;
+  // Soon after the returns come on time, once the grid has seen them.
+  constexpr Clock::duration BEGINNINGS_FROM = 6s;
+  constexpr Clock::duration BEGINNINGS_UNTIL = 10s;
   struct Setting {
     const char* name;
     SimulatedScreen::Settings screen;
@@ -318,6 +349,8 @@ TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
   const Setting settings[]{
       {"a fifth of the returns held up by a refresh",
        {.hertz = 60, .heldReturns = 0.2, .heldReturnCost = periodOf(60)}},
+      {"three tenths of the returns held up by a refresh",
+       {.hertz = 144, .heldReturns = 0.3, .heldReturnCost = periodOf(144)}},
       {"one refresh in five that never comes", {.hertz = 60, .dropsEvery = 5}},
       {"returns 5 to 6 ms late, and then on time", {.hertz = 60, .lateReturn = {5ms, 6ms}}},
       {"returns 3 to 4 ms late, and then on time", {.hertz = 144, .lateReturn = {3ms, 4ms}}},
@@ -333,14 +366,16 @@ TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
     std::vector<double> errors;
     for (size_t i = 0; i < pictures.size(); ++i) {
       const Clock::duration shown = pictures[i].shown - game.start();
-      if (shown >= BEGINNINGS_FROM) ahead.push_back(millis(pictures[i].shown - game.begunAt[i]));
+      if (shown >= BEGINNINGS_FROM && shown < BEGINNINGS_UNTIL) {
+        ahead.push_back(millis(pictures[i].shown - game.begunAt[i]));
+      }
       if (shown < ERRORS_FROM) continue;
       const int dropsEvery = setting.screen.dropsEvery;
       const bool isAfterADrop = dropsEvery > 0 && pictures[i].refresh % dropsEvery == 0;
       if (!isAfterADrop) errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
     }
-    std::ranges::sort(ahead);
-    EXPECT_LE(ahead[ahead.size() / 2], millis(periodOf(setting.screen.hertz)) / 2);
+    const double meanAhead = std::accumulate(ahead.begin(), ahead.end(), 0.0) / ahead.size();
+    EXPECT_LE(meanAhead, millis(periodOf(setting.screen.hertz)) / 2);
     std::ranges::sort(errors);
     EXPECT_LE(errors[errors.size() * 99 / 100], 1.0);
   }

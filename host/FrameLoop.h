@@ -115,8 +115,8 @@ class FrameLoop {
   // after the display's refreshes by as much, and pictures so timed miss them. Then each is begun
   // as soon as the one before has returned, for a spell that grows each time that the late start,
   // tried again, misses as before, and that ends where the returns come sooner. Where the pictures
-  // begun at once miss nearly as often, their misses are returns held up, or refreshes that never
-  // came, and the late start is kept for a while.
+  // begun at once miss at least half as often, their misses are returns held up, or refreshes that
+  // never came, and the late start is kept for a while.
   class LateStart {
    public:
     bool isOn() const { return _isOn; }

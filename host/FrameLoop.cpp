@@ -316,10 +316,10 @@ void FrameLoop::LateStart::judgeStartAtOnce(Clock::time_point now) {
   }
 }
 
-// Half as often as the late start did, over enough pictures to tell: held-up returns, or refreshes
-// that never came, miss as often however a picture is begun.
+// Half as often as the late start did: held-up returns, or refreshes that never came, miss as
+// often however a picture is begun.
 bool FrameLoop::LateStart::missesAsOftenAsLate() const {
-  return _judged >= JUDGED && misses() >= MISSES_AT_ONCE_TO_GIVE_UP &&
+  return misses() >= MISSES_AT_ONCE_TO_GIVE_UP &&
          2 * _missedSinceSwitch >= _lateMissShare * _judged;
 }
 

@@ -85,6 +85,7 @@ constexpr size_t RETURNS_TO_FIT = 32;
 Clock::duration soonerThanTheRest(Clock::duration period) {
   return period / 8;
 }
+constexpr size_t RETURNS_TO_HOLD_A_STEP = 3;
 constexpr int PERIOD_SMOOTHING = 8;
 constexpr int MOST_DRIFT = 100;
 
@@ -176,7 +177,7 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
     learnWhetherSwapWaits(made, shown, returned);
   } else if (_grid.hasComeSooner()) {
     _lateStart.tryLateAgain(returned);
-  } else if (made < shown) {
+  } else if (made < shown && _grid.isSettled()) {
     _lateStart.judge(returned, hasMissed(shown, returned, refresh()));
   }
 }
@@ -351,18 +352,43 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _period = period;
   _count = 0;
   _lateness = {};
+  _sinceStep = KEPT;
 }
 
 Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
                                                  Clock::time_point returned) {
   if (_count == 0) _anchor = returned;
   const Return shown{_count == 0 ? 0 : firstFrom(made), returned};
-  _hasComeSooner = _count > 0 && lateness(shown) < -soonerThanTheRest(_period);
-  if (_hasComeSooner) moveKeptBy(lateness(shown));
+  const bool isSooner = _count > 0 && lateness(shown) < -soonerThanTheRest(_period);
+  if (isSooner) moveKeptBy(lateness(shown));
+  followStep(isSooner, lateness(shown));
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
   return at(shown.refresh);
+}
+
+// The returns after a step tell whether it held: on the grid, as where a compositor stopped; or as
+// late as before, as where it skipped its work once, and then the grid lies before them until the
+// moved returns are no longer kept.
+void FrameLoop::RefreshGrid::followStep(bool isStep, Clock::duration lateness) {
+  _hasComeSooner = false;
+  if (isStep) {
+    _sinceStep = 0;
+    _onGridSinceStep = 0;
+    return;
+  }
+  if (_sinceStep >= KEPT) return;
+  ++_sinceStep;
+  const bool isOnGrid = lateness < soonerThanTheRest(_period);
+  if (_onGridSinceStep + 1 == _sinceStep && isOnGrid) {
+    ++_onGridSinceStep;
+    _hasComeSooner = _onGridSinceStep == RETURNS_TO_HOLD_A_STEP;
+  }
+}
+
+bool FrameLoop::RefreshGrid::isSettled() const {
+  return _sinceStep >= KEPT || _onGridSinceStep >= RETURNS_TO_HOLD_A_STEP;
 }
 
 int64_t FrameLoop::RefreshGrid::firstFrom(Clock::time_point moment) const {

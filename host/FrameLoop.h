@@ -85,8 +85,11 @@ class FrameLoop {
     Clock::time_point follow(Clock::time_point made, Clock::time_point returned);
     // How long after the refresh at which it showed the swap of a picture returned, as a rule.
     Clock::duration usualLateness() const { return _lateness.median(); }
-    // Whether the latest return came much sooner than all those before it.
+    // Whether the returns have come much sooner than all those before them, a few in a row.
     bool hasComeSooner() const { return _hasComeSooner; }
+    // Whether what the grid says of a return's lateness holds: not so where it has moved to one
+    // sooner return that those after it do not follow.
+    bool isSettled() const;
 
    private:
     struct Return {
@@ -98,6 +101,7 @@ class FrameLoop {
     int64_t firstFrom(Clock::time_point moment) const;
     Clock::duration lateness(const Return& r) const { return r.at - at(r.refresh); }
     void moveKeptBy(Clock::duration shift);
+    void followStep(bool isStep, Clock::duration lateness);
     const Return& earliestOf(size_t begin, size_t end) const;
     void fit();
 
@@ -107,6 +111,8 @@ class FrameLoop {
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
+    size_t _sinceStep = KEPT;     // returns since the grid last moved its kept returns
+    size_t _onGridSinceStep = 0;  // of those, in a row from the first, on the grid
     bool _hasComeSooner = false;
   };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -40,6 +41,7 @@ class CountingGame final : public host::Game {
     if (++_steps == stallsAtStep) _screen.stall(1s);
     if (_steps == movesAtStep) _screen.changeRate(movesToHertz);
     if (_steps == returnsOnTimeAtStep) _screen.changeLateReturn({}, {});
+    if (eachStep) eachStep(_screen, _steps);
   }
   void draw(float stepFraction) override {
     if (_steps >= burstAtStep && burstLeft > 0) {
@@ -66,6 +68,7 @@ class CountingGame final : public host::Game {
   int movesAtStep = -1;
   double movesToHertz = 0;
   int returnsOnTimeAtStep = -1;
+  std::function<void(SimulatedScreen&, int step)> eachStep;
   int burstAtStep = std::numeric_limits<int>::max();
   int burstLeft = 0;                     // pictures that each take `burstPicture`
   Clock::duration burstPicture = 150ms;  // as a scene loads on a slower machine
@@ -313,6 +316,40 @@ TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStil
   }
 }
 
+// Between the pictures shown from a moment on.
+struct Intervals {
+  int all = 0;
+  int ofOneRefresh = 0;
+};
+
+Intervals intervalsFrom(const std::vector<SimulatedScreen::Picture>& pictures,
+                        Clock::time_point from) {
+  Intervals intervals;
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    if (pictures[i].shown < from) continue;
+    ++intervals.all;
+    intervals.ofOneRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
+  }
+  return intervals;
+}
+
+// A compositor that skips its work for one picture gives back one return on time among the late
+// ones: the grid may move to it, but the returns after it are not misses.
+TEST(FrameLoopLateSwapTest, OneReturnOnTimeAmongLateOnesLeavesEachRefreshItsPicture) {
+  constexpr Clock::duration SETTLING = 1s;
+  constexpr int SKIPS_EVERY = 120;  // steps: every 2 s
+  SimulatedScreen screen({.hertz = 144, .lateReturn = {3ms, 4ms}});
+  CountingGame game(screen);
+  game.eachStep = [](SimulatedScreen& lateScreen, int step) {
+    if (step % SKIPS_EVERY == 0) lateScreen.changeLateReturn({}, {});
+    if (step % SKIPS_EVERY == 1) lateScreen.changeLateReturn(3ms, 4ms);
+  };
+  FrameLoop(screen, STEP).run(game);
+  const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING);
+  EXPECT_GE(intervals.ofOneRefresh,
+            0.85 * intervals.all);  // the trials of the late start cost some
+}
+
 // What the loop learnt of one display's returns does not hold on another: where a window moves
 // from a display on which neither start makes every refresh, it starts afresh.
 TEST(FrameLoopLateSwapTest, AWindowMovedToAnotherDisplayJudgesItsReturnsAfresh) {
@@ -322,15 +359,8 @@ TEST(FrameLoopLateSwapTest, AWindowMovedToAnotherDisplayJudgesItsReturnsAfresh) 
   game.movesAtStep = static_cast<int>((PLAYED / 2) / STEP);
   game.movesToHertz = 60;
   FrameLoop(screen, STEP).run(game);
-  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-  int intervals = 0;
-  int everyRefresh = 0;
-  for (size_t i = 1; i < pictures.size(); ++i) {
-    if (pictures[i].shown - game.start() < JUDGED_FROM) continue;
-    ++intervals;
-    everyRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
-  }
-  EXPECT_GE(everyRefresh, 0.99 * intervals);
+  const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + JUDGED_FROM);
+  EXPECT_GE(intervals.ofOneRefresh, 0.99 * intervals.all);
 }
 
 // Returns held up at random, refreshes that never come, and returns that come on time again after

@@ -31,7 +31,7 @@ class CountingGame final : public host::Game {
  public:
   explicit CountingGame(SimulatedScreen& screen) : _screen(screen), _start(screen.now()) {}
 
-  bool isOver() const override { return _screen.now() - _start >= PLAYED; }
+  bool isOver() const override { return _screen.now() - _start >= played; }
   bool isInBackground() const override { return _screen.now() - _start >= awayAfter; }
   void waitInBackground() override {
     ++waits;
@@ -68,6 +68,7 @@ class CountingGame final : public host::Game {
   int movesAtStep = -1;
   double movesToHertz = 0;
   int returnsOnTimeAtStep = -1;
+  Clock::duration played = PLAYED;
   std::function<void(SimulatedScreen&, int step)> eachStep;
   int burstAtStep = std::numeric_limits<int>::max();
   int burstLeft = 0;                     // pictures that each take `burstPicture`
@@ -348,6 +349,26 @@ TEST(FrameLoopLateSwapTest, OneReturnOnTimeAmongLateOnesLeavesEachRefreshItsPict
   const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING);
   EXPECT_GE(intervals.ofOneRefresh,
             0.85 * intervals.all);  // the trials of the late start cost some
+}
+
+// Returns held up at random, for minutes, now and then look like a late start that misses: the
+// start at once is tried, misses as often, and is tried again less and less often.
+TEST(FrameLoopLateSwapTest, ReturnsHeldUpForMinutesAreSeldomTakenForMisses) {
+  constexpr Clock::duration JUDGED_FROM = 10s;
+  SimulatedScreen screen({.hertz = 60, .heldReturns = 0.3, .heldReturnCost = periodOf(60)});
+  CountingGame game(screen);
+  game.played = 120s;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  double ahead = 0;
+  int judged = 0;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].shown - game.start() < JUDGED_FROM) continue;
+    ahead += millis(pictures[i].shown - game.begunAt[i]);
+    ++judged;
+  }
+  // The late start's own, about a quarter of a refresh, and a little for the tries.
+  EXPECT_LE(ahead / judged, 0.265 * millis(periodOf(60)));
 }
 
 // What the loop learnt of one display's returns does not hold on another: where a window moves

@@ -85,6 +85,9 @@ constexpr size_t RETURNS_TO_FIT = 32;
 Clock::duration soonerThanTheRest(Clock::duration period) {
   return period / 8;
 }
+// Of the first returns after a step, so many on the grid that it moved to hold it: one of them may
+// be held up. Later ones tell nothing, as the period fit tilts the grid back to late returns.
+constexpr size_t RETURNS_TO_JUDGE_A_STEP = 4;
 constexpr size_t RETURNS_TO_HOLD_A_STEP = 3;
 constexpr int PERIOD_SMOOTHING = 8;
 constexpr int MOST_DRIFT = 100;
@@ -381,7 +384,7 @@ void FrameLoop::RefreshGrid::followStep(bool isStep, Clock::duration lateness) {
   if (_sinceStep >= KEPT) return;
   ++_sinceStep;
   const bool isOnGrid = lateness < soonerThanTheRest(_period);
-  if (_onGridSinceStep + 1 == _sinceStep && isOnGrid) {
+  if (_sinceStep <= RETURNS_TO_JUDGE_A_STEP && isOnGrid) {
     ++_onGridSinceStep;
     _hasComeSooner = _onGridSinceStep == RETURNS_TO_HOLD_A_STEP;
   }

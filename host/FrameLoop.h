@@ -112,7 +112,7 @@ class FrameLoop {
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
     size_t _sinceStep = KEPT;     // returns since the grid last moved its kept returns
-    size_t _onGridSinceStep = 0;  // of those, in a row from the first, on the grid
+    size_t _onGridSinceStep = 0;  // of the first of those, on the grid
     bool _hasComeSooner = false;
   };
 

@@ -396,6 +396,7 @@ TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
   struct Setting {
     const char* name;
     SimulatedScreen::Settings screen;
+    bool holdsSecondOnTime = false;
   };
   const Setting settings[]{
       {"a fifth of the returns held up by a refresh",
@@ -405,12 +406,21 @@ TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
       {"one refresh in five that never comes", {.hertz = 60, .dropsEvery = 5}},
       {"returns 5 to 6 ms late, and then on time", {.hertz = 60, .lateReturn = {5ms, 6ms}}},
       {"returns 3 to 4 ms late, and then on time", {.hertz = 144, .lateReturn = {3ms, 4ms}}},
+      {"returns 3 to 4 ms late, and then on time but for the second, held up",
+       {.hertz = 60, .lateReturn = {3ms, 4ms}},
+       true},
   };
   for (const Setting& setting : settings) {
     SCOPED_TRACE(setting.name);
     SimulatedScreen screen(setting.screen);
     CountingGame game(screen);
     game.returnsOnTimeAtStep = ON_TIME_FROM_STEP;
+    if (setting.holdsSecondOnTime) {
+      game.eachStep = [](SimulatedScreen& heldScreen, int step) {
+        if (step == ON_TIME_FROM_STEP + 1) heldScreen.changeLateReturn(periodOf(60), periodOf(60));
+        if (step == ON_TIME_FROM_STEP + 2) heldScreen.changeLateReturn({}, {});
+      };
+    }
     FrameLoop(screen, STEP).run(game);
     const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
     std::vector<double> ahead;

@@ -281,13 +281,14 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
 
 void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {
   _missed = (_missed << 1 | static_cast<uint32_t>(hasMissed)) & ((1u << JUDGED) - 1);
-  ++_judged;
-  _missedSinceSwitch += hasMissed;
   if (_isOn) {
+    _judged = std::min(_judged + 1, JUDGED);  // the late start may last as long as the game runs
     _lateMissed = _lateMissed << 1 | static_cast<uint64_t>(hasMissed);
     _lateJudged = std::min(_lateJudged + 1, LATE_JUDGED);
     judgeLateStart(now);
   } else {
+    ++_judged;
+    _missedSinceSwitch += hasMissed;
     judgeStartAtOnce(now);
   }
 }

@@ -147,8 +147,8 @@ class FrameLoop {
 
     bool _isOn = true;
     uint32_t _missed = 0;        // of the last `JUDGED` pictures since the switch, a bit each
-    int _judged = 0;             // since the switch
-    int _missedSinceSwitch = 0;  // of those
+    int _judged = 0;             // since the switch; begun late, up to `JUDGED`
+    int _missedSinceSwitch = 0;  // of those begun at once
     uint64_t _lateMissed = 0;    // of the last `LATE_JUDGED` pictures begun late, a bit each
     int _lateJudged = 0;         // of those, up to `LATE_JUDGED`
     double _lateMissShare = 1;   // of those, as the start at once began

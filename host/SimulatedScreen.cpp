@@ -54,7 +54,8 @@ void SimulatedScreen::changeLateReturn(Clock::duration least, Clock::duration mo
 std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
   if (!_settings.reportsRate) return std::nullopt;
   const double hertz = _settings.reportedHertz > 0 ? _settings.reportedHertz : _settings.hertz;
-  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
+  // Cut to whole nanoseconds, as a window's whole rate divides a second.
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hertz));
 }
 
 int64_t SimulatedScreen::refreshesBefore(Clock::time_point moment) const {

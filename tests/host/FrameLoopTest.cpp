@@ -90,6 +90,9 @@ struct Case {
   double errorQuantile = 0.99;
   double evenShare = 1;  // of the intervals between pictures that are `refreshesPerPicture`
   double mostErrorMillis = 1;
+  // Lost to the first picture, whose cost is not known yet where it is drawn: it shows refreshes
+  // late, and the next one cannot make up more steps than a stall would.
+  int stepsBehind = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -114,7 +117,8 @@ TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
   int intervals = 0;
   int evenIntervals = 0;
   for (size_t i = SETTLING_PICTURES; i < pictures.size(); ++i) {
-    errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
+    const Clock::time_point standsFor = game.drawnFor[i] + c.stepsBehind * STEP;
+    errors.push_back(std::abs(millis(standsFor - pictures[i].shown)));
     if (c.screen.dropsEvery == 0 || pictures[i].refresh % c.screen.dropsEvery != 0) {
       ++intervals;
       evenIntervals += pictures[i].refresh - pictures[i - 1].refresh == c.refreshesPerPicture;
@@ -130,10 +134,12 @@ TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
               c.picturesPerSecond / 100);
   EXPECT_LE(screen.wakeUps(), 2 * pictures.size() + 1);  // a sleep before the work, and the swap's
   const int played = game.stepsBeforeDrawing.back();
-  EXPECT_NEAR(played, millis(pictures.back().shown - game.start()) / millis(STEP), 1.0);
+  EXPECT_NEAR(played + c.stepsBehind, millis(pictures.back().shown - game.start()) / millis(STEP),
+              1.0);
 }
 
 const Case CASES[]{
+    {"24 Hz", {.hertz = 24}, 24, 1},
     {"60 Hz", {.hertz = 60}, 60, 1},
     {"59.94 Hz", {.hertz = 59.94}, 59.94, 1},
     {"75 Hz", {.hertz = 75}, 75, 1},
@@ -176,20 +182,23 @@ const Case CASES[]{
     {"60 Hz, drawn in 2.2 to 2.4 refreshes",
      {.hertz = 60, .drawCost = 37ms, .drawSpread = 3ms},
      20,
-     3},
+     3,
+     0.99,
+     1,
+     1,
+     1},
     {"144 Hz, no vsync, drawn in 2.2 to 2.6 refreshes",
      {.hertz = 144, .swap = Swap::Free, .drawCost = 15ms, .drawSpread = 3ms},
      48,
      3},
-    // The first picture, whose cost is not known yet, shows two refreshes late, and the next one
-    // cannot make up more steps than a stall would: the game stays a step behind the clock.
     {"60 Hz, no vsync, drawn in 2.2 to 2.4 refreshes",
      {.hertz = 60, .swap = Swap::Free, .drawCost = 37ms, .drawSpread = 3ms},
      20,
      3,
      0.99,
      1,
-     millis(STEP) + 1},
+     1,
+     1},
     {"144 Hz, no vsync", {.hertz = 144, .swap = Swap::Free}, 144, 1},
     // The longest pictures are a little late, and show as they are ready: the others need not wait.
     {"60 Hz, no vsync, drawn in half a refresh to nearly one",

@@ -70,6 +70,15 @@ Clock::duration shareHysteresis(Clock::duration refresh) {
   return refresh / 4;
 }
 
+// Where the swap waits, a picture too long for its share misses its refresh, and those after it
+// keep to the share: a hitch. Two among the last 30 tell nothing of the pictures to come, so the
+// share grows only for three; but it falls only where all of them fit the share below, or each
+// hitch would flip it to and fro.
+constexpr size_t HITCHES_TO_KEEP_A_SHARE = 2;
+size_t hitchesAllowed(bool isFalling) {
+  return isFalling ? 0 : HITCHES_TO_KEEP_A_SHARE;
+}
+
 // Where a waiting swap returns as a rule later than a present's margin after its refresh, the
 // earliest of its returns may be late as well, and the grid with them: the present leaves room for
 // that.
@@ -153,7 +162,7 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
   const Clock::duration refresh = this->refresh();
   const Clock::time_point shown = _lastShown + _share * refresh;
   const Clock::time_point ready =
-      now + (_timing == Timing::ByClock ? usualCost() : cost() + gridAllowance());
+      now + (_timing == Timing::ByClock ? usualCost() : swapCost(false) + gridAllowance());
   if (shown >= ready) return shown;
   const bool usuallyFits = usualCost() + marginOf(_refresh) <= _share * _refresh;
   if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
@@ -215,7 +224,7 @@ void FrameLoop::followRefresh() {
   _grid.restart(refresh);
   _lateStart = {};
   _share = 1;
-  _share = shareFor(shareCost());
+  _share = shareThatFits();
 }
 
 // A picture longer than the steps that the pacer makes up for one is a stall, even among the first
@@ -226,7 +235,7 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  _share = shareFor(shareCost());
+  _share = shareThatFits();
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -238,10 +247,12 @@ Clock::duration FrameLoop::usualCost() const {
   return std::min(_costs.median(), cost());
 }
 
-// Where the swap waits, a picture that is late misses its refresh, so the share is that of the
-// longest; where it does not, one a little late shows as it is ready, so it is that of the usual.
-Clock::duration FrameLoop::shareCost() const {
-  return _timing == Timing::BySwap ? cost() : usualCost();
+Clock::duration FrameLoop::swapCost(bool isFalling) const {
+  return _costs.mostOfPeers(stallSlack(_refresh), hitchesAllowed(isFalling));
+}
+
+Clock::duration FrameLoop::swapBusy(bool isFalling) const {
+  return _busy.mostOfPeers(stallSlack(_refresh), hitchesAllowed(isFalling));
 }
 
 Clock::duration FrameLoop::gridAllowance() const {
@@ -253,20 +264,25 @@ Clock::duration FrameLoop::presentMargin() const {
   return marginOf(_refresh) + gridAllowance();
 }
 
-// The fewest refreshes that a picture fits in, up to as many as the steps that the pacer makes up
-// for one picture. Where the swap waits and returns late, a picture fits only if it can be drawn
-// after the return, too.
-int FrameLoop::shareFor(Clock::duration cost) const {
+// The fewest refreshes that the pictures fit in, up to as many as the steps that the pacer makes up
+// for one picture.
+int FrameLoop::shareThatFits() const {
   const int most =
       std::max(1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _refresh));
-  const Clock::duration busy =
-      _timing == Timing::BySwap ? _busy.mostOfPeers(stallSlack(_refresh)) : 0ns;
   for (int share = 1; share < most; ++share) {
-    const Clock::duration room = share < _share ? shareHysteresis(_refresh) : 0ns;
-    const Clock::duration fits = share * _refresh - room;
-    if (cost + presentMargin() <= fits && busy <= fits) return share;
+    const bool isFalling = share < _share;
+    const Clock::duration room = isFalling ? shareHysteresis(_refresh) : 0ns;
+    if (fitsIn(share * _refresh - room, isFalling)) return share;
   }
   return most;
+}
+
+// Where the swap waits, a picture that is late misses its refresh, so it fits only if it can be
+// drawn after the return before it, too; where it does not, one a little late shows as it is ready,
+// so the usual picture is what fits.
+bool FrameLoop::fitsIn(Clock::duration time, bool isFalling) const {
+  if (_timing == Timing::ByClock) return usualCost() + presentMargin() <= time;
+  return swapCost(isFalling) + presentMargin() <= time && swapBusy(isFalling) <= time;
 }
 
 // The moment is counted in steps, so that its change from one picture to the next, times the
@@ -441,13 +457,15 @@ Clock::duration FrameLoop::Recent::median() const {
 
 // Among the first few, the latest far shorter than the rest says that those before it were the
 // stall: their median cannot, for it is the stall itself.
-Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack) const {
+Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few) const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
   std::sort(sorted.begin(), sorted.begin() + count);
   const Clock::duration stall = sorted[count / 2] * STALL_RATIO + slack;
   const auto peers = std::upper_bound(sorted.begin(), sorted.begin() + count, stall);
-  const Clock::duration most = peers == sorted.begin() ? Clock::duration{} : *(peers - 1);
+  const auto ofPeers = static_cast<size_t>(peers - sorted.begin());
+  const Clock::duration most =
+      ofPeers == 0 ? Clock::duration{} : sorted[ofPeers - 1 - std::min(few, ofPeers - 1)];
   const bool isFew = _count < KEPT / 2;
   return isFew ? std::min(most, latest() * STALL_RATIO + slack) : most;
 }

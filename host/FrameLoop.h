@@ -63,8 +63,9 @@ class FrameLoop {
       return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
     }
     Clock::duration median() const;
-    // The longest but for those far longer than the rest, by more than `slack`: stalls.
-    Clock::duration mostOfPeers(Clock::duration slack) const;
+    // The longest but for those far longer than the rest, by more than `slack`: stalls; and but
+    // for the `few` longest of the others.
+    Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0) const;
 
    private:
     std::array<Clock::duration, KEPT> _durations{};
@@ -169,10 +170,12 @@ class FrameLoop {
   void keepCost(Clock::duration picture);
   Clock::duration cost() const;  // of the pictures to come
   Clock::duration usualCost() const;
-  Clock::duration shareCost() const;
+  Clock::duration swapCost(bool isFalling) const;
+  Clock::duration swapBusy(bool isFalling) const;
+  bool fitsIn(Clock::duration time, bool isFalling) const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
-  int shareFor(Clock::duration cost) const;
+  int shareThatFits() const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
 
   Screen& _screen;

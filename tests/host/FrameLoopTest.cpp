@@ -105,6 +105,10 @@ double millis(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+Clock::duration periodOf(double hertz) {
+  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
+}
+
 TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
   const Case& c = GetParam();
   SimulatedScreen screen(c.screen);
@@ -160,6 +164,19 @@ const Case CASES[]{
      2,
      0.99,
      0.98},  // every refresh until the first slow picture
+    // A picture too long for the share misses its refresh, and those after it keep to the share.
+    {"60 Hz, one picture in a hundred twice as long",
+     {.hertz = 60, .drawCost = 10ms, .slowDraws = 0.01, .slowDrawCost = 20ms},
+     60 * 0.99,
+     1,
+     0.98,
+     0.97},
+    {"60 Hz, drawn in 1.3 refreshes, one return in a hundred held up a refresh",
+     {.hertz = 60, .drawCost = 22ms, .heldReturns = 0.01, .heldReturnCost = periodOf(60)},
+     30 * 0.99,
+     2,
+     0.98,
+     0.97},
     // Each return is 1 to 10 ms late, so that a picture takes 8 to 20 ms from its refresh to its
     // present: two refreshes where the return leaves room for it, three where it does not, so
     // three each. Every picture shows where the game stands, though the earliest return is still a
@@ -234,10 +251,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
       name, [](char c) { return !std::isalnum(c); }, '_');
   return name;
 });
-
-Clock::duration periodOf(double hertz) {
-  return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
-}
 
 // Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
 // all show a little after the moment that they were drawn for; but by as much from one to the next.

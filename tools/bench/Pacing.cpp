@@ -37,6 +37,10 @@ constexpr LateReturns LOADED_SERVER{1ms, 10ms};  // a waiting swap's returns, un
 constexpr LateReturns COMPOSITED{3ms, 4ms};      // every return, after a compositor's own work
 constexpr Clock::duration LATE_SCREEN_DRAW = 7ms;
 constexpr Clock::duration LATE_SCREEN_SPREAD = 3ms;
+// Now and then a picture that takes longer than a refresh, among many that take half of one.
+constexpr double HITCHED_DRAW = 0.5;  // in refreshes
+constexpr double HITCH_SHARE = 0.005;
+constexpr double HITCH_DRAW = 1.2;
 
 constexpr double RATES[]{59.94, 60, 75, 90, 120, 144, 165, 240};
 constexpr double DRAWS[]{0.3, 0.7, 1.2, 1.9};  // in refreshes
@@ -306,6 +310,8 @@ struct Setup {
   double spreadRefreshes = 0;
   double reportedHertz = 0;  // where the display reports another rate than its own
   LateReturns late{};        // where a waiting swap returns late
+  double slowShare = 0;      // of the pictures, that take `slowRefreshes` to draw
+  double slowRefreshes = 0;
 
   Clock::duration lasting(double count) const {
     return std::chrono::round<Clock::duration>(std::chrono::duration<double>(count / hertz));
@@ -318,6 +324,7 @@ struct Setup {
     if (late.most > Clock::duration{}) {
       name += fmt::format(", late {}-{} ms", late.least / 1ms, late.most / 1ms);
     }
+    if (slowShare > 0) name += fmt::format(", 1 in {:.0f} at {:.2g}", 1 / slowShare, slowRefreshes);
     return name;
   }
 };
@@ -328,7 +335,9 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                           .reportedHertz = setup.reportedHertz,
                           .drawCost = setup.lasting(setup.drawRefreshes),
                           .drawSpread = setup.lasting(setup.spreadRefreshes),
-                          .lateReturn = {setup.late.least, setup.late.most}});
+                          .lateReturn = {setup.late.least, setup.late.most},
+                          .slowDraws = setup.slowShare,
+                          .slowDrawCost = setup.lasting(setup.slowRefreshes)});
   const std::chrono::duration<float> stepSeconds(Director::get().getAnimationInterval());
   const auto stepInterval = std::chrono::round<Clock::duration>(stepSeconds);
   BodyGame game(screen, renderer, stepInterval);
@@ -336,7 +345,7 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
   const Run run = runOf(game, screen.pictures());
   const std::chrono::duration<double> late = setup.late.most;
   const bool isPlain = setup.spreadRefreshes == 0 && setup.reportedHertz == 0 &&
-                       setup.late.most == Clock::duration{};
+                       setup.late.most == Clock::duration{} && setup.slowShare == 0;
   return {.name = setup.name(),
           .hertz = setup.hertz,
           .swapWaits = setup.swap == Swap::Waits,
@@ -347,12 +356,13 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
           .hitchRecoverySeconds = run.recoverySeconds,
           .latencyRefreshes = latencyRefreshes(run, setup.hertz),
           .countsLatency = isPlain && setup.drawRefreshes == LATENCY_DRAW &&
-                           std::ranges::count(LATENCY_RATES, setup.hertz) > 0};
+                           std::ranges::count(LATENCY_RATES, setup.hertz) > 0,
+          .countsRecovery = setup.slowShare == 0};
 }
 
-// Screens on which a picture's cost is more than a draw of its own: draws that vary, a waiting swap
-// that returns late on a display that runs a little off the rate that it reports, or one whose
-// every return comes a few milliseconds late.
+// Screens on which a picture's cost is more than a draw of its own: draws that vary, a few that
+// take longer than a refresh, a waiting swap that returns late on a display that runs a little off
+// the rate that it reports, or one whose every return comes a few milliseconds late.
 std::vector<Setup> unevenScreens() {
   std::vector<Setup> setups;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
@@ -376,6 +386,11 @@ std::vector<Setup> unevenScreens() {
   for (const double hertz : {60.0, 144.0}) {
     setups.push_back(
         {.hertz = hertz, .swap = Swap::Waits, .drawRefreshes = LATENCY_DRAW, .late = COMPOSITED});
+    setups.push_back({.hertz = hertz,
+                      .swap = Swap::Waits,
+                      .drawRefreshes = HITCHED_DRAW,
+                      .slowShare = HITCH_SHARE,
+                      .slowRefreshes = HITCH_DRAW});
   }
   return setups;
 }

@@ -18,6 +18,8 @@ struct ScreenPacing {
   double hitchRecoverySeconds = 0;  // from a burst of slow pictures to the usual cadence
   double latencyRefreshes = 0;      // the longest from a key press to a picture of its step
   bool countsLatency = false;       // whether the figures of latency take this screen in
+  // Not where pictures hitch at random: the time to a second of the usual cadence would be theirs.
+  bool countsRecovery = true;
 
   bool drawFitsRefresh() const { return drawRefreshes < 1; }
 };

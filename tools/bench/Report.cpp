@@ -71,6 +71,14 @@ double latencyRefreshes(const Report& report, double hertz) {
   return figures.most();
 }
 
+double hitchRecovery(const Report& report) {
+  Samples figures;
+  for (const ScreenPacing& screen : report.pacing) {
+    if (screen.countsRecovery) figures.add(screen.hitchRecoverySeconds);
+  }
+  return figures.most();
+}
+
 double drawnError(const Report& report) {
   Samples errors;
   for (const DrawnCase& drawn : report.drawn) errors.add(drawn.errorPoints);
@@ -92,7 +100,7 @@ std::array<Figure, 13> figuresOf(const Report& report) {
        {"even_cadence",
         overScreens(report, &ScreenPacing::evenCadence, Draws::LongerThanARefresh).quantile(0),
         0.99, true},
-       {"hitch_recovery_s", overScreens(report, &ScreenPacing::hitchRecoverySeconds).most(), 0.25},
+       {"hitch_recovery_s", hitchRecovery(report), 0.25},
        {"latency_refreshes_60", latencyRefreshes(report, 60), LATENCY_REFRESHES_BEFORE_60},
        {"latency_refreshes_144", latencyRefreshes(report, 144), LATENCY_REFRESHES_BEFORE_144},
        {"drawn_error_points", drawnError(report), 1}}};
@@ -109,8 +117,13 @@ void printRow(const Row& row) {
 }
 
 void printScreen(const ScreenPacing& screen) {
-  fmt::print("{:<56}{:>10.2f}{:>12.3f}{:>8.3f}{:>10.3f}", screen.name, screen.errorMillis,
-             screen.picturesPerRefresh, screen.evenCadence, screen.hitchRecoverySeconds);
+  fmt::print("{:<56}{:>10.2f}{:>12.3f}{:>8.3f}", screen.name, screen.errorMillis,
+             screen.picturesPerRefresh, screen.evenCadence);
+  if (screen.countsRecovery) {
+    fmt::print("{:>10.3f}", screen.hitchRecoverySeconds);
+  } else {
+    fmt::print("{:>10}", "");
+  }
   if (screen.countsLatency) fmt::print("{:>10.2f}", screen.latencyRefreshes);
   fmt::print("\n");
 }

@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
   int status = EXIT_SUCCESS;
   try {
     const drive::ScratchFolder save;
-    std::vector<bench::ScreenPacing> pacing = bench::measurePacing();
+    // The tour first, as its memory is measured against that of the window alone.
     bench::Report report =
         bench::takeTour(isQuick ? bench::QUICK_PACE : bench::FULL_PACE, save.path());
-    report.pacing = std::move(pacing);
+    report.pacing = bench::measurePacing();
     isJson ? bench::printJson(report) : bench::printTable(report);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -488,6 +488,9 @@ TEST(FrameLoopStallTest, AStallIsClampedAndNotReplayed) {
 // A picture far longer than the others is a stall, and tells nothing of those to come: not among
 // the very first pictures either, as the first scene loads, nor where it is shorter than the steps
 // that the pacer makes up.
+// Within a quarter of a second, and far sooner for pictures longer than the steps that the pacer
+// makes up, which are stalls even among the first pictures, where there are too few peers to tell
+// them by.
 TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOnes) {
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
     for (const double hertz : {60.0, 144.0}) {
@@ -503,8 +506,10 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
           game.burstPicture = burstPicture;
           FrameLoop(screen, STEP).run(game);
           const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+          const bool isStall = burstPicture > MOST_STEPS * STEP;
+          const Clock::duration recovery = isStall ? 100ms : 250ms;
           const auto recovered = std::ranges::find_if(pictures, [&](const auto& picture) {
-            return picture.shown >= game.burstEnded + 250ms;
+            return picture.shown >= game.burstEnded + recovery;
           });
           ASSERT_NE(recovered, pictures.end());
           for (auto picture = recovered; picture != pictures.end(); ++picture) {

@@ -374,23 +374,27 @@ TEST(FrameLoopLateSwapTest, OneReturnOnTimeAmongLateOnesLeavesEachRefreshItsPict
 }
 
 // Returns held up at random, for minutes, now and then look like a late start that misses: the
-// start at once is tried, misses as often, and is tried again less and less often.
+// start at once is tried, misses as often, and is tried again less and less often. So pictures are
+// begun nearly as late as where no return is held up.
 TEST(FrameLoopLateSwapTest, ReturnsHeldUpForMinutesAreSeldomTakenForMisses) {
   constexpr Clock::duration JUDGED_FROM = 10s;
-  SimulatedScreen screen({.hertz = 60, .heldReturns = 0.3, .heldReturnCost = periodOf(60)});
-  CountingGame game(screen);
-  game.played = 120s;
-  FrameLoop(screen, STEP).run(game);
-  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-  double ahead = 0;
-  int judged = 0;
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    if (pictures[i].shown - game.start() < JUDGED_FROM) continue;
-    ahead += millis(pictures[i].shown - game.begunAt[i]);
-    ++judged;
-  }
-  // The late start's own, about a quarter of a refresh, and a little for the tries.
-  EXPECT_LE(ahead / judged, 0.265 * millis(periodOf(60)));
+  const auto meanAhead = [&](double heldReturns) {
+    SimulatedScreen screen(
+        {.hertz = 60, .heldReturns = heldReturns, .heldReturnCost = periodOf(60)});
+    CountingGame game(screen);
+    game.played = 120s;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    double ahead = 0;
+    int judged = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() < JUDGED_FROM) continue;
+      ahead += millis(pictures[i].shown - game.begunAt[i]);
+      ++judged;
+    }
+    return ahead / judged;
+  };
+  EXPECT_LE(meanAhead(0.3), meanAhead(0) + 0.02 * millis(periodOf(60)));
 }
 
 // What the loop learnt of one display's returns does not hold on another: where a window moves

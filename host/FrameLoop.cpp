@@ -112,14 +112,14 @@ double millis(Clock::duration duration) {
 FrameLoop::FrameLoop(Screen& screen, Clock::duration stepInterval)
     : _screen(screen),
       _stepInterval(stepInterval),
-      _refresh(refreshOf(screen)),
+      _reportedRefresh(refreshOf(screen)),
       _pacer(stepInterval, screen.now()),
       _timing(screen.swapWaits() ? Timing::BySwap : Timing::ByClock),
       _lastShown(screen.now()),
       _probesLeft(PROBES),
       _logsPictures(screen.logsPictures()),
       _start(screen.now()) {
-  _grid.restart(_refresh);
+  _grid.restart(_reportedRefresh);
 }
 
 void FrameLoop::run(Game& game) {
@@ -159,18 +159,18 @@ void FrameLoop::showPicture(Game& game) {
 // rule fit, shows as it is ready, drawn for that moment: a little late is a smaller jump than a
 // refresh missed.
 Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
-  const Clock::duration refresh = this->refresh();
+  const Clock::duration refresh = period();
   const Clock::time_point shown = _lastShown + _share * refresh;
   const Clock::time_point ready =
       now + (_timing == Timing::ByClock ? usualCost() : swapCost(false) + gridAllowance());
   if (shown >= ready) return shown;
-  const bool usuallyFits = usualCost() + marginOf(_refresh) <= _share * _refresh;
+  const bool usuallyFits = usualCost() + marginOf(_reportedRefresh) <= _share * _reportedRefresh;
   if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
   return shown + (ready - shown + refresh - 1ns) / refresh * refresh;
 }
 
-Clock::duration FrameLoop::refresh() const {
-  return _timing == Timing::BySwap ? _grid.period() : _refresh;
+Clock::duration FrameLoop::period() const {
+  return _timing == Timing::BySwap ? _grid.period() : _reportedRefresh;
 }
 
 // The picture showed at the refresh of the grid that followed its present, though the swap may
@@ -178,7 +178,7 @@ Clock::duration FrameLoop::refresh() const {
 void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
   _busy.keep(_returnedLate + drawing);
   keepCost(drawing);
-  const Clock::time_point earliest = shown - earliestPresentBefore(_refresh);
+  const Clock::time_point earliest = shown - earliestPresentBefore(_reportedRefresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
   const Clock::time_point made = _screen.now();
   _screen.present();
@@ -190,7 +190,7 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   } else if (_grid.hasComeSooner()) {
     _lateStart.tryLateAgain(returned);
   } else if (made < shown && _grid.isSettled()) {
-    _lateStart.judge(returned, hasMissed(shown, returned, refresh()));
+    _lateStart.judge(returned, hasMissed(shown, returned, period()));
   }
 }
 
@@ -203,13 +203,14 @@ void FrameLoop::presentByClock(Clock::time_point shown, Clock::duration drawing)
   _screen.present();
   _swapTimes.keep(_screen.now() - made);
   keepCost(drawing + (_screen.now() - made));
-  _lastShown += (shown - _lastShown) / _refresh * _refresh;  // the refresh, though it came late
+  _lastShown += (shown - _lastShown) / _reportedRefresh *
+                _reportedRefresh;  // the refresh, though it came late
 }
 
 void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
                                       Clock::time_point returned) {
   --_probesLeft;
-  const Clock::duration margin = marginOf(_refresh);
+  const Clock::duration margin = marginOf(_reportedRefresh);
   if (made > shown - 2 * margin) return;  // too late to tell
   const bool hasWaited = returned >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
@@ -219,8 +220,8 @@ void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point 
 // The window may have moved to a display of another rate.
 void FrameLoop::followRefresh() {
   const Clock::duration refresh = refreshOf(_screen);
-  if (refresh == _refresh) return;
-  _refresh = refresh;
+  if (refresh == _reportedRefresh) return;
+  _reportedRefresh = refresh;
   _grid.restart(refresh);
   _lateStart = {};
   _share = 1;
@@ -239,7 +240,7 @@ void FrameLoop::keepCost(Clock::duration picture) {
 }
 
 Clock::duration FrameLoop::cost() const {
-  return _costs.mostOfPeers(stallSlack(_refresh));
+  return _costs.mostOfPeers(stallSlack(_reportedRefresh));
 }
 
 // The median, but for a burst among the first pictures, which is then the median itself.
@@ -248,31 +249,32 @@ Clock::duration FrameLoop::usualCost() const {
 }
 
 Clock::duration FrameLoop::swapCost(bool isFalling) const {
-  return _costs.mostOfPeers(stallSlack(_refresh), hitchesAllowed(isFalling));
+  return _costs.mostOfPeers(stallSlack(_reportedRefresh), hitchesAllowed(isFalling));
 }
 
 Clock::duration FrameLoop::swapBusy(bool isFalling) const {
-  return _busy.mostOfPeers(stallSlack(_refresh), hitchesAllowed(isFalling));
+  return _busy.mostOfPeers(stallSlack(_reportedRefresh), hitchesAllowed(isFalling));
 }
 
 Clock::duration FrameLoop::gridAllowance() const {
-  const bool returnsLate = _timing == Timing::BySwap && _grid.usualLateness() > marginOf(_refresh);
-  return returnsLate ? lateGridAllowance(_refresh) : 0ns;
+  const bool returnsLate =
+      _timing == Timing::BySwap && _grid.usualLateness() > marginOf(_reportedRefresh);
+  return returnsLate ? lateGridAllowance(_reportedRefresh) : 0ns;
 }
 
 Clock::duration FrameLoop::presentMargin() const {
-  return marginOf(_refresh) + gridAllowance();
+  return marginOf(_reportedRefresh) + gridAllowance();
 }
 
 // The fewest refreshes that the pictures fit in, up to as many as the steps that the pacer makes up
 // for one picture.
 int FrameLoop::shareThatFits() const {
-  const int most =
-      std::max(1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _refresh));
+  const int most = std::max(
+      1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _reportedRefresh));
   for (int share = 1; share < most; ++share) {
     const bool isFalling = share < _share;
-    const Clock::duration room = isFalling ? shareHysteresis(_refresh) : 0ns;
-    if (fitsIn(share * _refresh - room, isFalling)) return share;
+    const Clock::duration room = isFalling ? shareHysteresis(_reportedRefresh) : 0ns;
+    if (fitsIn(share * _reportedRefresh - room, isFalling)) return share;
   }
   return most;
 }

@@ -161,7 +161,7 @@ class FrameLoop {
   };
 
   Clock::time_point nextShowing(Clock::time_point now) const;
-  Clock::duration refresh() const;  // from one showing to the next
+  Clock::duration period() const;  // from one showing to the next
   void presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
   void presentByClock(Clock::time_point shown, Clock::duration drawing);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
@@ -180,7 +180,7 @@ class FrameLoop {
 
   Screen& _screen;
   Clock::duration _stepInterval;
-  Clock::duration _refresh;
+  Clock::duration _reportedRefresh;
   FramePacer _pacer;
   Timing _timing;
   int _share = 1;                   // refreshes from one picture to the next

@@ -37,6 +37,12 @@ Clock::duration marginOf(Clock::duration refresh) {
   return std::max<Clock::duration>(refresh / 8, 1ms);
 }
 
+// A probe made later than this before its refresh cannot tell a swap that waits from one that
+// returns at once: both come back about as the refresh comes.
+Clock::duration probeLead(Clock::duration refresh) {
+  return 2 * marginOf(refresh);
+}
+
 // A waiting swap made sooner than this before its refresh would show at the one before.
 Clock::duration earliestPresentBefore(Clock::duration refresh) {
   return refresh * 3 / 4;
@@ -131,8 +137,8 @@ void FrameLoop::run(Game& game) {
 
 void FrameLoop::showPicture(Game& game) {
   followRefresh();
-  const Clock::time_point shown = nextShowing(_screen.now());
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
+  const Clock::time_point shown = nextShowing(_screen.now(), isProbe);
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - presentMargin();
   const bool startsLate = _timing == Timing::ByClock || (!isProbe && _lateStart.isOn());
@@ -158,15 +164,22 @@ void FrameLoop::showPicture(Game& game) {
 // the swap does not wait, a picture that is late by less than half a refresh, while pictures as a
 // rule fit, shows as it is ready, drawn for that moment: a little late is a smaller jump than a
 // refresh missed.
-Clock::time_point FrameLoop::nextShowing(Clock::time_point now) const {
+Clock::time_point FrameLoop::nextShowing(Clock::time_point now, bool isProbe) const {
   const Clock::duration refresh = period();
   const Clock::time_point shown = _lastShown + _share * refresh;
-  const Clock::time_point ready =
-      now + (_timing == Timing::ByClock ? usualCost() : swapCost(false) + gridAllowance());
+  const Clock::time_point ready = now + timeToReady(isProbe);
   if (shown >= ready) return shown;
   const bool usuallyFits = usualCost() + marginOf(_reportedRefresh) <= _share * _reportedRefresh;
   if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
   return shown + (ready - shown + refresh - 1ns) / refresh * refresh;
+}
+
+// A probe's return tells whether the swap waits only where its present was made early enough, so
+// after one that was too late to tell, the probes are given room for the longest of the pictures.
+Clock::duration FrameLoop::timeToReady(bool isProbe) const {
+  if (_timing == Timing::ByClock) return usualCost();
+  if (isProbe && _probesNeedRoom) return cost() + probeLead(_reportedRefresh);
+  return swapCost(false) + gridAllowance();
 }
 
 Clock::duration FrameLoop::period() const {
@@ -211,7 +224,10 @@ void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point 
                                       Clock::time_point returned) {
   --_probesLeft;
   const Clock::duration margin = marginOf(_reportedRefresh);
-  if (made > shown - 2 * margin) return;  // too late to tell
+  if (made > shown - probeLead(_reportedRefresh)) {
+    _probesNeedRoom = true;  // too late to tell
+    return;
+  }
   const bool hasWaited = returned >= shown - margin;
   _swapsThatDidNotWait = hasWaited ? 0 : _swapsThatDidNotWait + 1;
   if (_swapsThatDidNotWait >= UNWAITED_SWAPS_TO_TIME_BY_CLOCK) _timing = Timing::ByClock;

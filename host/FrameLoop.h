@@ -160,8 +160,9 @@ class FrameLoop {
     Clock::time_point _keptUntil;
   };
 
-  Clock::time_point nextShowing(Clock::time_point now) const;
-  Clock::duration period() const;  // from one showing to the next
+  Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
+  Clock::duration timeToReady(bool isProbe) const;  // for a picture begun now
+  Clock::duration period() const;                   // from one showing to the next
   void presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
   void presentByClock(Clock::time_point shown, Clock::duration drawing);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
@@ -193,7 +194,8 @@ class FrameLoop {
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;
-  int _overlongInARow = 0;  // pictures longer than the steps that the pacer makes up
+  bool _probesNeedRoom = false;  // one was made too late to tell
+  int _overlongInARow = 0;       // pictures longer than the steps that the pacer makes up
   bool _logsPictures;
   Clock::time_point _start;
   long _stepsTaken = 0;

@@ -22,7 +22,7 @@ using Swap = SimulatedScreen::Swap;
 
 constexpr Clock::duration STEP = Clock::duration(1s) / 60;
 constexpr Clock::duration PLAYED = 20s;
-constexpr size_t SETTLING_PICTURES = 10;  // while the loop learns what the screen does
+constexpr size_t SETTLING_PICTURES = 16;  // while the loop finds out what the swap does
 constexpr Clock::duration BACKGROUND_WAIT = 250ms;
 constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
 
@@ -223,6 +223,15 @@ const Case CASES[]{
      60,
      1},
     {"144 Hz, vsync ignored", {.hertz = 144, .swap = Swap::Ignored}, 144, 1},
+    // Drawn so late that a present made as the drawing ends could not tell the swaps apart.
+    {"60 Hz, vsync ignored, drawn in three quarters of a refresh",
+     {.hertz = 60, .swap = Swap::Ignored, .drawCost = 12500us, .drawSpread = 1700us},
+     60,
+     1},
+    {"144 Hz, vsync ignored, drawn in three quarters of a refresh",
+     {.hertz = 144, .swap = Swap::Ignored, .drawCost = 4860us, .drawSpread = 700us},
+     144,
+     1},
     {"60 Hz, vsync ignored by a swap that copies for 5 ms",
      {.hertz = 60, .swap = Swap::Ignored, .copyCost = 5ms},
      60,

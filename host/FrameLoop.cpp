@@ -28,7 +28,8 @@ Clock::duration refreshOf(const Screen& screen) {
 }
 
 // The first pictures are presented early, for the loop to find out whether the swap waits: one that
-// does cannot come back before its refresh. A few in a row that do tell it apart from a stall.
+// does cannot come back before its refresh. A few in a row that come back early tell it apart from
+// a stall.
 constexpr int PROBES = 16;
 constexpr int UNWAITED_SWAPS_TO_TIME_BY_CLOCK = 4;
 
@@ -53,12 +54,6 @@ Clock::duration earliestPresentBefore(Clock::duration refresh) {
 bool hasMissed(Clock::time_point shown, Clock::time_point returned, Clock::duration refresh) {
   return returned - shown > refresh / 2;
 }
-// Of the last 16 pictures begun late, so many that miss call for the start at once; fewer, where
-// it helped before. Of those begun at once, so many that miss, at least half as often as those
-// begun late, say that the misses were not the late start's.
-constexpr int MISSES_TO_START_AT_ONCE = 6;
-constexpr int MISSES_ON_TRIAL = 2;
-constexpr int MISSES_AT_ONCE_TO_GIVE_UP = 4;
 
 // So many pictures in a row longer than the pacer makes up are the cost of those to come.
 constexpr int OVERLONG_PICTURES_TO_KEEP = 8;
@@ -92,8 +87,7 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
 }
 
-// The grid's period is fitted from this many returns on, a share of what they tell at a time,
-// within this share of the reported period.
+// The grid's period is fitted from this many returns on.
 constexpr size_t RETURNS_TO_FIT = 32;
 // A return that comes so much sooner than all those before it says that they were all late by as
 // much, as through a compositor that has stopped. Read as a drift, it would bend the period.
@@ -104,6 +98,8 @@ Clock::duration soonerThanTheRest(Clock::duration period) {
 // be held up. Later ones tell nothing, as the period fit tilts the grid back to late returns.
 constexpr size_t RETURNS_TO_JUDGE_A_STEP = 4;
 constexpr size_t RETURNS_TO_HOLD_A_STEP = 3;
+// The period takes an eighth of the drift that each fit reads, and keeps within a hundredth of the
+// reported one.
 constexpr int PERIOD_SMOOTHING = 8;
 constexpr int MOST_DRIFT = 100;
 
@@ -240,8 +236,7 @@ void FrameLoop::followRefresh() {
   _reportedRefresh = refresh;
   _grid.restart(refresh);
   _lateStart = {};
-  _share = 1;
-  _share = shareThatFits();
+  _share = shareThatFits(1);
 }
 
 // A picture longer than the steps that the pacer makes up for one is a stall, even among the first
@@ -252,7 +247,7 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  _share = shareThatFits();
+  _share = shareThatFits(_share);
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -283,12 +278,12 @@ Clock::duration FrameLoop::presentMargin() const {
 }
 
 // The fewest refreshes that the pictures fit in, up to as many as the steps that the pacer makes up
-// for one picture.
-int FrameLoop::shareThatFits() const {
+// for one picture; fewer than `current` only with room to spare.
+int FrameLoop::shareThatFits(int current) const {
   const int most = std::max(
       1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _reportedRefresh));
   for (int share = 1; share < most; ++share) {
-    const bool isFalling = share < _share;
+    const bool isFalling = share < current;
     const Clock::duration room = isFalling ? shareHysteresis(_reportedRefresh) : 0ns;
     if (fitsIn(share * _reportedRefresh - room, isFalling)) return share;
   }
@@ -484,8 +479,7 @@ Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few
   const auto ofPeers = static_cast<size_t>(peers - sorted.begin());
   const Clock::duration most =
       ofPeers == 0 ? Clock::duration{} : sorted[ofPeers - 1 - std::min(few, ofPeers - 1)];
-  const bool isFew = _count < KEPT / 2;
-  return isFew ? std::min(most, latest() * STALL_RATIO + slack) : most;
+  return _count < FIRST_FEW ? std::min(most, latest() * STALL_RATIO + slack) : most;
 }
 
 }  // namespace host

@@ -49,7 +49,7 @@ class FrameLoop {
  private:
   // Who keeps the pictures on the display's rhythm.
   enum class Timing {
-    BySwap,   // the swap waits, and returns as the picture shows at a refresh
+    BySwap,   // the swap waits: it returns as the picture shows at a refresh, or later
     ByClock,  // the swap does not wait: the loop sleeps until each refresh's moment itself
   };
 
@@ -57,14 +57,15 @@ class FrameLoop {
   class Recent {
    public:
     static constexpr size_t KEPT = 30;
+    static constexpr size_t FIRST_FEW = KEPT / 2;  // too few for their median to tell a stall
 
     void keep(Clock::duration duration) { _durations[_count++ % KEPT] = duration; }
     Clock::duration latest() const {
       return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
     }
     Clock::duration median() const;
-    // The longest but for those far longer than the rest, by more than `slack`: stalls; and but
-    // for the `few` longest of the others.
+    // The longest but for stalls, longer than twice the median and `slack` more; and but for the
+    // `few` longest of the others.
     Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0) const;
 
    private:
@@ -133,7 +134,13 @@ class FrameLoop {
     void tryLateAgain(Clock::time_point now);
 
    private:
+    // Of the last `JUDGED` pictures begun late, so many that miss call for the start at once;
+    // fewer, where it helped before. Of those begun at once, so many that miss, at least half as
+    // often as the last `LATE_JUDGED` begun late, say that the misses were not the late start's.
     static constexpr int JUDGED = 16;
+    static constexpr int MISSES_TO_START_AT_ONCE = 6;
+    static constexpr int MISSES_ON_TRIAL = 2;
+    static constexpr int MISSES_AT_ONCE_TO_GIVE_UP = 4;
     static constexpr int LATE_JUDGED = 64;
     static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
     static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
@@ -176,7 +183,7 @@ class FrameLoop {
   bool fitsIn(Clock::duration time, bool isFalling) const;
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
-  int shareThatFits() const;
+  int shareThatFits(int current) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
 
   Screen& _screen;

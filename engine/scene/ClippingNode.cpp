@@ -14,10 +14,10 @@ std::optional<Rect> ClippingNode::clippingRect() const {
 void ClippingNode::drawWithChildren(Renderer& renderer, const Brush& brush) {
   const auto drawContent = [&] { Node::drawWithChildren(renderer, brush); };
   if (isPlainRectangle(brush.transform)) return drawContent();
-  const Brush stencil = {.transform = brush.transform,
-                         .stepFraction = brush.stepFraction,
-                         .before = brush.before,
-                         .after = brush.after};
+  // The mask's own colours and blending are not the content's, but its place and moment are.
+  Brush stencil = brush;
+  stencil.tint = {};
+  stencil.blend = Blend::Normal;
   renderer.drawMasked([&] { _stencil->visit(renderer, stencil); }, drawContent, _isInverted);
 }
 

@@ -234,6 +234,8 @@ size_t recovered(const Pictures& pictures, size_t lastSlow, int64_t cadence) {
 
 Run runOf(const BodyGame& game, const Pictures& pictures) {
   const auto slow = std::ranges::find_if(game.drawn, &BodyGame::Drawn::isSlow);
+  if (slow == game.drawn.end())
+    throw std::runtime_error("the burst of slow pictures was not drawn");
   const size_t firstSlow = slow - game.drawn.begin();
   const size_t lastSlow = firstSlow + BURST_PICTURES - 1;
   const Stretch before{firstShownFrom(pictures, pictures.front().shown + SETTLING), firstSlow};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "core/gamemenu.h"
 #include "data/LocalTime.h"
@@ -117,6 +118,7 @@ class Tour {
         screen.isOverlay ? showOverlay(findScene(MENU_MAIN), screen.type) : nullptr;
     measureScreen(screen.name);
     if (screen.type == MENU_ACHIEVEMENT) {
+      if (!overlay) throw std::runtime_error("the achievements were not shown over the menu");
       _report.drawn.push_back(measureRecycledRow(_driver, *overlay));
     }
     if (overlay) overlay->removeFromParent();

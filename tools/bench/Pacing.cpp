@@ -51,6 +51,9 @@ constexpr Clock::duration SETTLING = 1s;  // while the loop learns what the scre
 constexpr Clock::duration BURST_AT = 8s;
 constexpr int BURST_PICTURES = 3;
 constexpr Clock::duration BURST_PICTURE = 150ms;  // as a scene loads on a slower machine
+// Shorter than the steps that the pacer makes up, so that the loop must tell it from the cost of
+// the pictures to come by its peers alone.
+constexpr Clock::duration SHORT_BURST_PICTURE = 60ms;
 constexpr Clock::duration STEADY_AFTER_BURST = 1s;
 constexpr Clock::duration ENTRY_EVERY = 250ms;  // a new body, in a layer that moves
 constexpr Clock::duration KEY_PRESS_EVERY = 250ms;
@@ -95,10 +98,12 @@ class Body : public engine::Node {
 // pressed at moments that fall anywhere in a refresh.
 class BodyGame final : public host::Game {
  public:
-  BodyGame(SimulatedScreen& screen, engine::Renderer& renderer, Clock::duration stepInterval)
+  BodyGame(SimulatedScreen& screen, engine::Renderer& renderer, Clock::duration stepInterval,
+           Clock::duration burstPicture)
       : _screen(screen),
         _renderer(renderer),
         _stepInterval(stepInterval),
+        _burstPicture(burstPicture),
         _start(screen.now()),
         _nextPress(_start),
         _nextEntry(_start) {
@@ -131,7 +136,7 @@ class BodyGame final : public host::Game {
     _screen.draw();
     if (isSlow) {
       --_burstLeft;
-      _screen.stall(BURST_PICTURE);
+      _screen.stall(_burstPicture);
     }
   }
 
@@ -181,6 +186,7 @@ class BodyGame final : public host::Game {
   SimulatedScreen& _screen;
   engine::Renderer& _renderer;
   Clock::duration _stepInterval;
+  Clock::duration _burstPicture;
   Clock::time_point _start;
   Clock::time_point _nextPress;
   Clock::time_point _nextEntry;
@@ -314,6 +320,7 @@ struct Setup {
   LateReturns late{};        // where a waiting swap returns late
   double slowShare = 0;      // of the pictures, that take `slowRefreshes` to draw
   double slowRefreshes = 0;
+  Clock::duration burstPicture = BURST_PICTURE;
 
   Clock::duration lasting(double count) const {
     return std::chrono::round<Clock::duration>(std::chrono::duration<double>(count / hertz));
@@ -327,6 +334,7 @@ struct Setup {
       name += fmt::format(", late {}-{} ms", late.least / 1ms, late.most / 1ms);
     }
     if (slowShare > 0) name += fmt::format(", 1 in {:.0f} at {:.2g}", 1 / slowShare, slowRefreshes);
+    if (burstPicture != BURST_PICTURE) name += fmt::format(", burst of {} ms", burstPicture / 1ms);
     return name;
   }
 };
@@ -342,12 +350,13 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
                           .slowDrawCost = setup.lasting(setup.slowRefreshes)});
   const std::chrono::duration<float> stepSeconds(Director::get().getAnimationInterval());
   const auto stepInterval = std::chrono::round<Clock::duration>(stepSeconds);
-  BodyGame game(screen, renderer, stepInterval);
+  BodyGame game(screen, renderer, stepInterval, setup.burstPicture);
   host::FrameLoop(screen, stepInterval).run(game);
   const Run run = runOf(game, screen.pictures());
   const std::chrono::duration<double> late = setup.late.most;
   const bool isPlain = setup.spreadRefreshes == 0 && setup.reportedHertz == 0 &&
-                       setup.late.most == Clock::duration{} && setup.slowShare == 0;
+                       setup.late.most == Clock::duration{} && setup.slowShare == 0 &&
+                       setup.burstPicture == BURST_PICTURE;
   return {.name = setup.name(),
           .hertz = setup.hertz,
           .swapWaits = setup.swap == Swap::Waits,
@@ -364,10 +373,17 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
 
 // Screens on which a picture's cost is more than a draw of its own: draws that vary, a few that
 // take longer than a refresh, a waiting swap that returns late on a display that runs a little off
-// the rate that it reports, or one whose every return comes a few milliseconds late.
+// the rate that it reports, or one whose every return comes a few milliseconds late; and screens of
+// a shorter burst.
 std::vector<Setup> unevenScreens() {
   std::vector<Setup> setups;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    for (const double hertz : {60.0, 144.0}) {
+      setups.push_back({.hertz = hertz,
+                        .swap = swap,
+                        .drawRefreshes = LATENCY_DRAW,
+                        .burstPicture = SHORT_BURST_PICTURE});
+    }
     for (const double hertz : {60.0, 144.0}) {
       setups.push_back(
           {.hertz = hertz, .swap = swap, .drawRefreshes = 0.4, .spreadRefreshes = 0.4});

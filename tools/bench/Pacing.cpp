@@ -41,6 +41,11 @@ constexpr Clock::duration LATE_SCREEN_SPREAD = 3ms;
 constexpr double HITCHED_DRAW = 0.5;  // in refreshes
 constexpr double HITCH_SHARE = 0.005;
 constexpr double HITCH_DRAW = 1.2;
+// Pictures that fit a refresh but for its margin, and a tenth that do not: every second refresh,
+// where only the share's hysteresis keeps the share from falling and growing again.
+constexpr double EDGE_DRAW = 0.8;
+constexpr double EDGE_SLOW_SHARE = 0.1;
+constexpr double EDGE_SLOW_DRAW = 1.05;
 
 constexpr double RATES[]{59.94, 60, 75, 90, 120, 144, 165, 240};
 constexpr double DRAWS[]{0.3, 0.7, 1.2, 1.9};  // in refreshes
@@ -333,7 +338,7 @@ struct Setup {
     if (late.most > Clock::duration{}) {
       name += fmt::format(", late {}-{} ms", late.least / 1ms, late.most / 1ms);
     }
-    if (slowShare > 0) name += fmt::format(", 1 in {:.0f} at {:.2g}", 1 / slowShare, slowRefreshes);
+    if (slowShare > 0) name += fmt::format(", 1 in {:.0f} at {:.3g}", 1 / slowShare, slowRefreshes);
     if (burstPicture != BURST_PICTURE) name += fmt::format(", burst of {} ms", burstPicture / 1ms);
     return name;
   }
@@ -357,18 +362,20 @@ ScreenPacing show(engine::Renderer& renderer, const Setup& setup) {
   const bool isPlain = setup.spreadRefreshes == 0 && setup.reportedHertz == 0 &&
                        setup.late.most == Clock::duration{} && setup.slowShare == 0 &&
                        setup.burstPicture == BURST_PICTURE;
-  return {.name = setup.name(),
-          .hertz = setup.hertz,
-          .swapWaits = setup.swap == Swap::Waits,
-          .drawRefreshes = setup.drawRefreshes + setup.spreadRefreshes + late.count() * setup.hertz,
-          .errorMillis = errorMillis(run),
-          .picturesPerRefresh = picturesPerRefresh(run),
-          .evenCadence = evenCadence(run),
-          .hitchRecoverySeconds = run.recoverySeconds,
-          .latencyRefreshes = latencyRefreshes(run, setup.hertz),
-          .countsLatency = isPlain && setup.drawRefreshes == LATENCY_DRAW &&
-                           std::ranges::count(LATENCY_RATES, setup.hertz) > 0,
-          .countsRecovery = setup.slowShare == 0};
+  return {
+      .name = setup.name(),
+      .hertz = setup.hertz,
+      .swapWaits = setup.swap == Swap::Waits,
+      .drawRefreshes = std::max(setup.drawRefreshes + setup.spreadRefreshes, setup.slowRefreshes) +
+                       late.count() * setup.hertz,
+      .errorMillis = errorMillis(run),
+      .picturesPerRefresh = picturesPerRefresh(run),
+      .evenCadence = evenCadence(run),
+      .hitchRecoverySeconds = run.recoverySeconds,
+      .latencyRefreshes = latencyRefreshes(run, setup.hertz),
+      .countsLatency = isPlain && setup.drawRefreshes == LATENCY_DRAW &&
+                       std::ranges::count(LATENCY_RATES, setup.hertz) > 0,
+      .countsRecovery = setup.slowShare == 0};
 }
 
 // Screens on which a picture's cost is more than a draw of its own: draws that vary, a few that
@@ -409,6 +416,11 @@ std::vector<Setup> unevenScreens() {
                       .drawRefreshes = HITCHED_DRAW,
                       .slowShare = HITCH_SHARE,
                       .slowRefreshes = HITCH_DRAW});
+    setups.push_back({.hertz = hertz,
+                      .swap = Swap::Waits,
+                      .drawRefreshes = EDGE_DRAW,
+                      .slowShare = EDGE_SLOW_SHARE,
+                      .slowRefreshes = EDGE_SLOW_DRAW});
   }
   return setups;
 }

@@ -36,7 +36,8 @@ class Node : public Ref {
   static constexpr int NO_TAG = -1;
 
   // A node whose screen place moves farther than this in one step has jumped, and is drawn where it
-  // is now rather than on its way there.
+  // is now rather than on its way there: 12 000 points a second at 60 steps, beyond anything that
+  // moves on its own, and short of the jump back of a row that a list recycles.
   static constexpr float FARTHEST_STEP = 200;  // points
 
   using KeyListener = std::function<void(std::string_view key, bool isPressed)>;

@@ -536,7 +536,7 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
 
 // Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
 // each picture still starts as soon as it can.
-TEST(FrameLoopStallTest, PicturesThatAreAllTooLongAreStillPlannedFor) {
+TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {
   SimulatedScreen screen({.hertz = 60, .drawCost = 70ms});
   CountingGame game(screen);
   FrameLoop(screen, STEP).run(game);
@@ -545,7 +545,7 @@ TEST(FrameLoopStallTest, PicturesThatAreAllTooLongAreStillPlannedFor) {
   EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, 12, 0.12);
 }
 
-TEST(FrameLoopStallTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
+TEST(FrameLoopDisplayTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);
   game.movesAtStep = static_cast<int>((PLAYED / 2) / STEP);
@@ -561,7 +561,7 @@ TEST(FrameLoopStallTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefr
   EXPECT_NEAR(pictures.end() - moved, 144 * millis(PLAYED / 2) / 1000, 144 / 10);
 }
 
-TEST(FrameLoopStallTest, InTheBackgroundEachPictureWaitsForEventsFirst) {
+TEST(FrameLoopBackgroundTest, EachPictureWaitsForEventsFirst) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);
   game.awayAfter = PLAYED / 2;

@@ -11,8 +11,8 @@ using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
 
 constexpr Clock::duration INTERVAL = Clock::duration(1s) / 60;
-constexpr Clock::duration PLAYED =
-    20s;  // in which 59.94 Hz falls behind the steps by more than one
+// In which 59.94 Hz falls behind the steps by more than one.
+constexpr Clock::duration PLAYED = 20s;
 
 struct Rate {
   double hertz;

@@ -265,8 +265,9 @@ double errorMillis(const Run& run) {
     for (size_t i = stretch.begin; i < stretch.end; ++i) {
       leads.add(run.game.leadAt(i, run.pictures[i].shown));
     }
+    const double usualLead = leads.median();
     for (size_t i = stretch.begin; i < stretch.end; ++i) {
-      errors.add(std::abs(run.game.leadAt(i, run.pictures[i].shown) - leads.median()));
+      errors.add(std::abs(run.game.leadAt(i, run.pictures[i].shown) - usualLead));
     }
   }
   return errors.quantile(0.99);

@@ -32,6 +32,9 @@ Clock::duration refreshOf(const Screen& screen) {
 // a stall.
 constexpr int PROBES = 16;
 constexpr int UNWAITED_SWAPS_TO_TIME_BY_CLOCK = 4;
+// So many probes made too late to tell, as pictures that take most of a refresh are, call for room
+// before the refresh for those after them; one or two are late by chance.
+constexpr int PROBES_TOO_LATE_FOR_ROOM = 4;
 
 // Room left before a refresh for the waking up late that every sleep and swap suffers.
 Clock::duration marginOf(Clock::duration refresh) {
@@ -40,11 +43,12 @@ Clock::duration marginOf(Clock::duration refresh) {
 
 // A probe made later than this before its refresh cannot tell a swap that waits from one that
 // returns at once: both come back about as the refresh comes.
-Clock::duration probeLead(Clock::duration refresh) {
+Clock::duration lateToTell(Clock::duration refresh) {
   return 2 * marginOf(refresh);
 }
 
-// A waiting swap made sooner than this before its refresh would show at the one before.
+// A waiting swap made sooner than this before its refresh would show at the one before. A probe
+// made so early tells a waiting swap from one that takes up to 5/8 of a refresh to copy.
 Clock::duration earliestPresentBefore(Clock::duration refresh) {
   return refresh * 3 / 4;
 }
@@ -171,10 +175,10 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now, bool isProbe) co
 }
 
 // A probe's return tells whether the swap waits only where its present was made early enough, so
-// after one that was too late to tell, the probes are given room for the longest of the pictures.
+// after some that were too late to tell, the probes are given room to be made as early as may be.
 Clock::duration FrameLoop::timeToReady(bool isProbe) const {
   if (_timing == Timing::ByClock) return usualCost();
-  if (isProbe && _probesNeedRoom) return cost() + probeLead(_reportedRefresh);
+  if (isProbe && _probesNeedRoom) return cost() + earliestPresentBefore(_reportedRefresh);
   return swapCost(false) + gridAllowance();
 }
 
@@ -220,8 +224,8 @@ void FrameLoop::learnWhetherSwapWaits(Clock::time_point made, Clock::time_point 
                                       Clock::time_point returned) {
   --_probesLeft;
   const Clock::duration margin = marginOf(_reportedRefresh);
-  if (made > shown - probeLead(_reportedRefresh)) {
-    _probesNeedRoom = true;  // too late to tell
+  if (made > shown - lateToTell(_reportedRefresh)) {
+    _probesNeedRoom = ++_probesTooLate >= PROBES_TOO_LATE_FOR_ROOM;
     return;
   }
   const bool hasWaited = returned >= shown - margin;

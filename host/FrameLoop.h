@@ -201,8 +201,9 @@ class FrameLoop {
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;
-  bool _probesNeedRoom = false;  // one was made too late to tell
-  int _overlongInARow = 0;       // pictures longer than the steps that the pacer makes up
+  int _probesTooLate = 0;  // made too late to tell
+  bool _probesNeedRoom = false;
+  int _overlongInARow = 0;  // pictures longer than the steps that the pacer makes up
   bool _logsPictures;
   Clock::time_point _start;
   long _stepsTaken = 0;

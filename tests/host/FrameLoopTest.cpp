@@ -22,7 +22,9 @@ using Swap = SimulatedScreen::Swap;
 
 constexpr Clock::duration STEP = Clock::duration(1s) / 60;
 constexpr Clock::duration PLAYED = 20s;
-constexpr size_t SETTLING_PICTURES = 16;  // while the loop finds out what the swap does
+// While the loop learns what the screen does: its first 16 pictures tell whether the swap waits,
+// and where they need room before their refresh to tell it, they come at every second refresh.
+constexpr size_t SETTLING_PICTURES = 16;
 constexpr Clock::duration BACKGROUND_WAIT = 250ms;
 constexpr int MOST_STEPS = host::FramePacer::MOST_STEPS_PER_PICTURE;
 
@@ -232,6 +234,12 @@ const Case CASES[]{
      {.hertz = 144, .swap = Swap::Ignored, .drawCost = 4860us, .drawSpread = 700us},
      144,
      1},
+    {"144 Hz, vsync ignored by a swap that copies for 3 ms, drawn in 0.6 of a refresh",
+     {.hertz = 144, .swap = Swap::Ignored, .drawCost = 4170us, .copyCost = 3ms},
+     72,
+     2,
+     0.99,
+     0.99},
     {"60 Hz, vsync ignored by a swap that copies for 5 ms",
      {.hertz = 60, .swap = Swap::Ignored, .copyCost = 5ms},
      60,

@@ -131,7 +131,7 @@ class FrameLoop {
    private:
     static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
     static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
-    static constexpr Clock::duration TRIED_FOR = std::chrono::seconds(1);
+    static constexpr Clock::duration TRIED_FOR = FIRST_SPELL;
 
     Clock::duration _spell = FIRST_SPELL;
     bool _hasFitted = false;

@@ -240,7 +240,6 @@ void FrameLoop::followRefresh() {
   _reportedRefresh = refresh;
   _grid.restart(refresh);
   _lateStart = {};
-  _fallTrial = {};
   _share = shareThatFits(1);
 }
 
@@ -252,15 +251,7 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  _share = shareTried(shareThatFits(_share), _screen.now());
-}
-
-// The share below the one that fits, where its trial is due.
-int FrameLoop::shareTried(int fitting, Clock::time_point now) {
-  if (fitting > _share) _fallTrial.onGrown(now);
-  if (fitting != _share || _share == 1) return fitting;
-  const bool fitsBelow = fitsIn((_share - 1) * _reportedRefresh, /*isFalling=*/true);
-  return _fallTrial.isDue(now, fitsBelow) ? _share - 1 : _share;
+  _share = shareThatFits(_share);
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -319,33 +310,6 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
       "shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}, begun {}",
       millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
       static_cast<double>(_stepsTaken - 1) + stepFraction, wasBegunLate ? "late" : "at once");
-}
-
-bool FrameLoop::FallTrial::isDue(Clock::time_point now, bool fitsBelow) {
-  if (_isTried && now - _triedAt >= TRIED_FOR) {
-    _isTried = false;
-    _spell = FIRST_SPELL;
-  }
-  if (!fitsBelow) {
-    _hasFitted = false;
-    return false;
-  }
-  if (!_hasFitted) {
-    _hasFitted = true;
-    _fittedSince = now;
-  }
-  if (now - _fittedSince < _spell) return false;
-  _hasFitted = false;
-  _isTried = true;
-  _triedAt = now;
-  return true;
-}
-
-void FrameLoop::FallTrial::onGrown(Clock::time_point now) {
-  _hasFitted = false;
-  if (!_isTried || now - _triedAt >= TRIED_FOR) return;
-  _isTried = false;
-  _spell = std::min(2 * _spell, LONGEST_SPELL);
 }
 
 void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {

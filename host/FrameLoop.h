@@ -118,28 +118,6 @@ class FrameLoop {
     bool _hasComeSooner = false;
   };
 
-  // A share falls only with room to spare, or a cost near a refresh would flip it to and fro; but
-  // then a share that grew once, for a heavier scene or a few slow pictures, would stay for good
-  // where the pictures fit the share below but for that room. So where they have fitted it for a
-  // spell, it is tried; where the share grows straight back, the next spell is twice as long.
-  class FallTrial {
-   public:
-    // After each picture that leaves the share as it was.
-    bool isDue(Clock::time_point now, bool fitsBelow);
-    void onGrown(Clock::time_point now);
-
-   private:
-    static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
-    static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
-    static constexpr Clock::duration TRIED_FOR = FIRST_SPELL;
-
-    Clock::duration _spell = FIRST_SPELL;
-    bool _hasFitted = false;
-    Clock::time_point _fittedSince;
-    bool _isTried = false;
-    Clock::time_point _triedAt;
-  };
-
   // Where the swap waits, a picture is begun as late as it can be and still make its refresh. But
   // where every return comes some while after its refresh, as through a compositor, the grid lies
   // after the display's refreshes by as much, and pictures so timed miss them. Then each is begun
@@ -206,7 +184,6 @@ class FrameLoop {
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
-  int shareTried(int fitting, Clock::time_point now);
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
 
   Screen& _screen;
@@ -221,7 +198,6 @@ class FrameLoop {
   Recent _busy;  // from the refresh before a picture to its present, where the swap waits
   RefreshGrid _grid;
   LateStart _lateStart;
-  FallTrial _fallTrial;
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

@@ -51,10 +51,6 @@ void SimulatedScreen::changeLateReturn(Clock::duration least, Clock::duration mo
   _settings.lateReturn = {least, most};
 }
 
-void SimulatedScreen::changeDrawCost(Clock::duration cost) {
-  _settings.drawCost = cost;
-}
-
 std::optional<Screen::Clock::duration> SimulatedScreen::refreshPeriod() const {
   if (!_settings.reportsRate) return std::nullopt;
   const double hertz = _settings.reportedHertz > 0 ? _settings.reportedHertz : _settings.hertz;

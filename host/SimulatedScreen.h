@@ -70,8 +70,6 @@ class SimulatedScreen final : public Screen {
 
   // From now on, as when a compositor starts or stops.
   void changeLateReturn(Clock::duration least, Clock::duration most);
-  // From the next picture on, as a heavier scene starts or ends.
-  void changeDrawCost(Clock::duration cost);
 
   const std::vector<Picture>& pictures() const { return _pictures; }
 

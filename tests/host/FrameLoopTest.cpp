@@ -542,36 +542,6 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
   }
 }
 
-// A share that grew for a heavier scene falls again after it, though the pictures then fit the
-// share below with less room to spare than a fall asks for.
-TEST(FrameLoopStallTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
-  constexpr int HEAVY_FROM_STEP = 300;
-  constexpr int HEAVY_UNTIL_STEP = 420;
-  constexpr Clock::duration JUDGED_FROM = 12s;
-  for (const Swap swap : {Swap::Waits, Swap::Free}) {
-    for (const double hertz : {60.0, 144.0}) {
-      SCOPED_TRACE(testing::Message()
-                   << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz << " Hz");
-      const Clock::duration light = periodOf(hertz) * 2 / 3;
-      SimulatedScreen screen({.hertz = hertz, .swap = swap, .drawCost = light});
-      CountingGame game(screen);
-      game.eachStep = [&](SimulatedScreen& screen, int step) {
-        if (step == HEAVY_FROM_STEP) screen.changeDrawCost(periodOf(hertz) * 4 / 3);
-        if (step == HEAVY_UNTIL_STEP) screen.changeDrawCost(light);
-      };
-      FrameLoop(screen, STEP).run(game);
-      const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-      const auto judged = std::ranges::find_if(pictures, [&](const auto& picture) {
-        return picture.shown >= game.start() + JUDGED_FROM;
-      });
-      ASSERT_NE(judged, pictures.end());
-      for (auto picture = judged + 1; picture != pictures.end(); ++picture) {
-        ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
-      }
-    }
-  }
-}
-
 // Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
 // each picture still starts as soon as it can.
 TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {

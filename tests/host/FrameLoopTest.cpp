@@ -107,6 +107,12 @@ double millis(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// The value that so large a share of the values lie at or under.
+double quantile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
 Clock::duration periodOf(double hertz) {
   return std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
 }
@@ -133,8 +139,7 @@ TEST_P(FrameLoopTest, ShowsEachPictureWhereTheGameStandsAsItShows) {
   if (c.refreshesPerPicture > 0) {
     EXPECT_GE(evenIntervals, c.evenShare * intervals);
   }
-  std::ranges::sort(errors);
-  EXPECT_LE(errors[static_cast<size_t>(c.errorQuantile * (errors.size() - 1))], c.mostErrorMillis);
+  EXPECT_LE(quantile(errors, c.errorQuantile), c.mostErrorMillis);
   const double seconds = millis(pictures.back().shown - pictures[SETTLING_PICTURES].shown) / 1000;
   EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, c.picturesPerSecond,
               c.picturesPerSecond / 100);
@@ -314,13 +319,10 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
         leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
       }
     }
-    std::vector<double> sorted = leads;
-    std::ranges::sort(sorted);
-    const double usual = sorted[sorted.size() / 2];
+    const double usual = quantile(leads, 0.5);
     std::vector<double> offUsual;
     for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
-    std::ranges::sort(offUsual);
-    EXPECT_LE(offUsual[offUsual.size() * 99 / 100], 1.0);
+    EXPECT_LE(quantile(offUsual, 0.99), 1.0);
   }
 }
 
@@ -338,8 +340,7 @@ TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsSh
     for (size_t i = SETTLING_PICTURES; i < pictures.size(); ++i) {
       errors.push_back(std::abs(millis(game.drawnFor[i] - pictures[i].shown)));
     }
-    std::ranges::sort(errors);
-    EXPECT_LE(errors[errors.size() * 99 / 100], 1.0);
+    EXPECT_LE(quantile(errors, 0.99), 1.0);
   }
 }
 
@@ -376,8 +377,7 @@ TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStil
       leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
     }
     EXPECT_LE(intervals - everyRefresh, MISSES_OF_TRIALS + HELD_COST * late.held * intervals);
-    std::ranges::sort(leads);
-    EXPECT_LE(leads[leads.size() * 99 / 100] - leads[leads.size() / 2], 1.0);
+    EXPECT_LE(quantile(leads, 0.99) - quantile(leads, 0.5), 1.0);
   }
 }
 
@@ -505,8 +505,7 @@ TEST(FrameLoopLateSwapTest, PicturesAreBegunAsLateAsTheyCanMakeTheirRefreshes) {
     }
     const double meanAhead = std::accumulate(ahead.begin(), ahead.end(), 0.0) / ahead.size();
     EXPECT_LE(meanAhead, millis(periodOf(setting.screen.hertz)) / 2);
-    std::ranges::sort(errors);
-    EXPECT_LE(errors[errors.size() * 99 / 100], 1.0);
+    EXPECT_LE(quantile(errors, 0.99), 1.0);
   }
 }
 

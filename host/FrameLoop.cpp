@@ -240,6 +240,7 @@ void FrameLoop::followRefresh() {
   _reportedRefresh = refresh;
   _grid.restart(refresh);
   _lateStart = {};
+  _snugFall = {};
   _share = shareThatFits(1);
 }
 
@@ -251,7 +252,27 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  _share = shareThatFits(_share);
+  judgeShare(_screen.now());
+}
+
+void FrameLoop::judgeShare(Clock::time_point now) {
+  const int share = shareThatFits(_share);
+  _snugFall.judge(now, share > _share);
+  if (share != _share) {
+    _share = share;
+    _snugFall.restart();
+  } else if (_share > 1) {
+    judgeSnugFall(now);
+  }
+}
+
+void FrameLoop::judgeSnugFall(Clock::time_point now) {
+  if (!fitsSnugly((_share - 1) * _reportedRefresh)) {
+    _snugFall.restart();
+  } else if (_snugFall.hasFittedFor(now)) {
+    --_share;
+    _snugFall.fell(now);
+  }
 }
 
 Clock::duration FrameLoop::cost() const {
@@ -300,6 +321,33 @@ int FrameLoop::shareThatFits(int current) const {
 bool FrameLoop::fitsIn(Clock::duration time, bool isFalling) const {
   if (_timing == Timing::ByClock) return usualCost() + presentMargin() <= time;
   return swapCost(isFalling) + presentMargin() <= time && swapBusy(isFalling) <= time;
+}
+
+// Where the swap waits, a picture drawn after a late return must still leave its margin.
+bool FrameLoop::fitsSnugly(Clock::duration time) const {
+  if (_timing == Timing::ByClock) return fitsIn(time, true);
+  return std::max(swapCost(true), swapBusy(true)) + presentMargin() <= time;
+}
+
+bool FrameLoop::SnugFall::hasFittedFor(Clock::time_point now) {
+  if (!_fitsSince) _fitsSince = now;
+  return now - *_fitsSince >= _wait;
+}
+
+void FrameLoop::SnugFall::fell(Clock::time_point now) {
+  _fellAt = now;
+  restart();
+}
+
+void FrameLoop::SnugFall::judge(Clock::time_point now, bool isGrowing) {
+  if (!_fellAt) return;
+  if (isGrowing && now - *_fellAt < TRIAL) {
+    _wait = std::min(2 * _wait, LONGEST_WAIT);
+    _fellAt.reset();
+  } else if (now - *_fellAt >= TRIAL) {
+    _wait = FIRST_WAIT;
+    _fellAt.reset();
+  }
 }
 
 // The moment is counted in steps, so that its change from one picture to the next, times the

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "host/FramePacer.h"
 #include "host/Screen.h"
@@ -167,6 +168,29 @@ class FrameLoop {
     Clock::time_point _keptUntil;
   };
 
+  // A share falls only with room to spare below, or a cost near a refresh would flip it to and fro.
+  // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
+  // scene also falls where the pictures have fitted the share below without it for a while. Where
+  // the share grows again soon after such a fall, the cost lies too near, and the while doubles.
+  class SnugFall {
+   public:
+    // After each picture that keeps the share, where they fit the share below without the room.
+    bool hasFittedFor(Clock::time_point now);
+    void restart() { _fitsSince.reset(); }
+    void fell(Clock::time_point now);
+    // After each picture.
+    void judge(Clock::time_point now, bool isGrowing);
+
+   private:
+    static constexpr Clock::duration FIRST_WAIT = std::chrono::seconds(4);
+    static constexpr Clock::duration LONGEST_WAIT = std::chrono::seconds(64);
+    static constexpr Clock::duration TRIAL = std::chrono::seconds(16);
+
+    Clock::duration _wait = FIRST_WAIT;
+    std::optional<Clock::time_point> _fitsSince;
+    std::optional<Clock::time_point> _fellAt;  // within its trial
+  };
+
   Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
   Clock::duration timeToReady(bool isProbe) const;  // for a picture begun now
   Clock::duration period() const;                   // from one showing to the next
@@ -184,6 +208,9 @@ class FrameLoop {
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
+  void judgeShare(Clock::time_point now);
+  void judgeSnugFall(Clock::time_point now);
+  bool fitsSnugly(Clock::duration time) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
 
   Screen& _screen;
@@ -198,6 +225,7 @@ class FrameLoop {
   Recent _busy;  // from the refresh before a picture to its present, where the swap waits
   RefreshGrid _grid;
   LateStart _lateStart;
+  SnugFall _snugFall;
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

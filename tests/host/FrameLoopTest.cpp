@@ -577,6 +577,42 @@ TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {
   EXPECT_NEAR((pictures.size() - SETTLING_PICTURES - 1) / seconds, 12, 0.12);
 }
 
+// Pictures of two thirds of a refresh, with their margin, never leave the room that a share asks
+// for to fall at once; yet every refresh can have one.
+TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
+  constexpr Clock::duration HEAVY_FROM = 5s;
+  constexpr Clock::duration FALLEN_WITHIN = 6s;
+  for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    for (const double hertz : {60.0, 144.0}) {
+      SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz
+                                      << " Hz");
+      const Clock::duration refresh = periodOf(hertz);
+      SimulatedScreen screen({.hertz = hertz, .swap = swap, .drawCost = refresh * 2 / 3});
+      CountingGame game(screen);
+      game.burstAtStep = static_cast<int>(HEAVY_FROM / STEP);
+      game.burstLeft = static_cast<int>(hertz);  // two seconds, at every second refresh
+      game.burstPicture = refresh * 7 / 10;
+      FrameLoop(screen, STEP).run(game);
+      const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+      const auto shownFrom = [&](Clock::time_point moment) {
+        return std::ranges::find_if(pictures,
+                                    [&](const auto& picture) { return picture.shown >= moment; });
+      };
+      const auto heavy = shownFrom(game.start() + HEAVY_FROM + 1s);
+      const auto heavyEnded = shownFrom(game.burstEnded);
+      const auto light = shownFrom(game.burstEnded + FALLEN_WITHIN);
+      ASSERT_LT(heavy, heavyEnded);
+      ASSERT_NE(light, pictures.end());
+      for (auto picture = heavy + 1; picture != heavyEnded; ++picture) {
+        ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 2) << picture - pictures.begin();
+      }
+      for (auto picture = light + 1; picture != pictures.end(); ++picture) {
+        ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
+      }
+    }
+  }
+}
+
 TEST(FrameLoopDisplayTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);

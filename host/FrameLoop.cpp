@@ -176,10 +176,12 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now, bool isProbe) co
 
 // A probe's return tells whether the swap waits only where its present was made early enough, so
 // after some that were too late to tell, the probes are given room to be made as early as may be.
+// Where the long view keeps a share that the last few pictures would grow, the usual picture is
+// what comes next, and a long one is a hitch.
 Clock::duration FrameLoop::timeToReady(bool isProbe) const {
   if (_timing == Timing::ByClock) return usualCost();
   if (isProbe && _probesNeedRoom) return cost() + earliestPresentBefore(_reportedRefresh);
-  return swapCost(false) + gridAllowance();
+  return (_isHeldBack ? usualCost() : swapCost(false)) + gridAllowance();
 }
 
 Clock::duration FrameLoop::period() const {
@@ -241,6 +243,8 @@ void FrameLoop::followRefresh() {
   _grid.restart(refresh);
   _lateStart = {};
   _snugFall = {};
+  _drawings = {};
+  _isHeldBack = false;
   _share = shareThatFits(1);
 }
 
@@ -252,11 +256,33 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
+  if (_timing == Timing::BySwap && !isStall(picture)) _drawings.keep(refreshesFor(picture));
   judgeShare(_screen.now());
 }
 
+bool FrameLoop::isStall(Clock::duration picture) const {
+  return picture > _costs.median() * STALL_RATIO + stallSlack(_reportedRefresh);
+}
+
+int FrameLoop::refreshesFor(Clock::duration picture) const {
+  return static_cast<int>((picture + presentMargin() + _reportedRefresh - 1ns) / _reportedRefresh);
+}
+
+// Where the swap waits, three hitches among the last 30 pictures grow the share, and none fall it,
+// though both come by chance where a few pictures in a hundred take just over a refresh; so the
+// drawings of the last 128 must agree. Held-up returns grow it as before.
+int FrameLoop::confirmedShare(int fitting) const {
+  if (_timing != Timing::BySwap || !_drawings.isFull()) return fitting;
+  const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
+  if (fitting > _share && isForDrawings && !_drawings.areOftenLongerThan(_share)) return _share;
+  if (fitting < _share && !_drawings.areSeldomLongerThan(fitting)) return _share;
+  return fitting;
+}
+
 void FrameLoop::judgeShare(Clock::time_point now) {
-  const int share = shareThatFits(_share);
+  const int fitting = shareThatFits(_share);
+  const int share = confirmedShare(fitting);
+  _isHeldBack = fitting > share;
   _snugFall.judge(now, share > _share);
   if (share != _share) {
     _share = share;
@@ -348,6 +374,27 @@ void FrameLoop::SnugFall::judge(Clock::time_point now, bool isGrowing) {
     _wait = FIRST_WAIT;
     _fellAt.reset();
   }
+}
+
+// Of what a share's fit asks, what the drawing alone asks: not the returns, which may be held up.
+bool FrameLoop::drawingsFit(Clock::duration time) const {
+  return swapCost(false) + presentMargin() <= time;
+}
+
+// A change of scene shows as a few in a row, which chance seldom brings.
+bool FrameLoop::Drawings::areOftenLongerThan(int share) const {
+  return OFTEN * longerThan(share, KEPT) >= KEPT ||
+         longerThan(share, IN_A_ROW_TO_GROW) == IN_A_ROW_TO_GROW;
+}
+
+bool FrameLoop::Drawings::areSeldomLongerThan(int share) const {
+  return SELDOM * longerThan(share, KEPT) <= KEPT || longerThan(share, IN_A_ROW_TO_FALL) == 0;
+}
+
+size_t FrameLoop::Drawings::longerThan(int share, size_t latest) const {
+  size_t longer = 0;
+  for (size_t i = _count - latest; i < _count; ++i) longer += _refreshes[i % KEPT] > share;
+  return longer;
 }
 
 // The moment is counted in steps, so that its change from one picture to the next, times the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -191,6 +192,34 @@ class FrameLoop {
     std::optional<Clock::time_point> _fellAt;  // within its trial
   };
 
+  // The refreshes that the drawing of each of the last pictures needed, but for stalls.
+  class Drawings {
+   public:
+    static constexpr size_t KEPT = 128;
+
+    void keep(int refreshes) {
+      _refreshes[_count++ % KEPT] = static_cast<uint8_t>(std::min(refreshes, MOST_REFRESHES));
+    }
+    bool isFull() const { return _count >= KEPT; }
+    // Once full: one in 16 or more, or the last three.
+    bool areOftenLongerThan(int share) const;
+    // Once full: one in 32 or fewer, or none of the last 64.
+    bool areSeldomLongerThan(int share) const;
+
+   private:
+    static constexpr int MOST_REFRESHES = UINT8_MAX;
+    static constexpr size_t OFTEN = 16;
+    static constexpr size_t SELDOM = 32;
+    static constexpr size_t IN_A_ROW_TO_GROW = 3;
+    static constexpr size_t IN_A_ROW_TO_FALL = 64;
+
+    // Of the `latest` kept.
+    size_t longerThan(int share, size_t latest) const;
+
+    std::array<uint8_t, KEPT> _refreshes{};
+    size_t _count = 0;
+  };
+
   Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
   Clock::duration timeToReady(bool isProbe) const;  // for a picture begun now
   Clock::duration period() const;                   // from one showing to the next
@@ -209,6 +238,10 @@ class FrameLoop {
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
   void judgeShare(Clock::time_point now);
+  bool isStall(Clock::duration picture) const;
+  int refreshesFor(Clock::duration picture) const;  // with its margin
+  bool drawingsFit(Clock::duration time) const;
+  int confirmedShare(int fitting) const;
   void judgeSnugFall(Clock::time_point now);
   bool fitsSnugly(Clock::duration time) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
@@ -226,6 +259,8 @@ class FrameLoop {
   RefreshGrid _grid;
   LateStart _lateStart;
   SnugFall _snugFall;
+  Drawings _drawings;
+  bool _isHeldBack = false;  // from the share that the last 30 pictures ask for
   Recent _swapTimes;  // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

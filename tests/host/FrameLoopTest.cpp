@@ -613,6 +613,45 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
   }
 }
 
+// Runs of pictures `interval` refreshes apart that last at least `length`.
+int runsOf(const std::vector<SimulatedScreen::Picture>& pictures, int64_t interval,
+           Clock::duration length) {
+  int runs = 0;
+  Clock::time_point runBegan;
+  bool isInRun = false;
+  for (size_t i = SETTLING_PICTURES + 1; i <= pictures.size(); ++i) {
+    const bool isOfRun = i < pictures.size() && pictures[i].refresh - pictures[i - 1].refresh == interval;
+    if (isOfRun && !isInRun) runBegan = pictures[i - 1].shown;
+    if (!isOfRun && isInRun) runs += pictures[i - 1].shown - runBegan >= length;
+    isInRun = isOfRun;
+  }
+  return runs;
+}
+
+// Where a few pictures in a hundred take just over a refresh, three of them among 30 come by
+// chance, and so do 30 without one: neither tells of a change of scene.
+TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
+  struct Slow {
+    double share;
+    int64_t keptInterval;
+  };
+  for (const double hertz : {60.0, 144.0}) {
+    for (const Slow slow : {Slow{.share = 0.02, .keptInterval = 1}, Slow{0.1, 2}}) {
+      SCOPED_TRACE(testing::Message() << hertz << " Hz, " << slow.share * 100 << "% slow");
+      const Clock::duration refresh = periodOf(hertz);
+      SimulatedScreen screen({.hertz = hertz,
+                              .drawCost = refresh / 2,
+                              .slowDraws = slow.share,
+                              .slowDrawCost = refresh * 23 / 20});
+      CountingGame game(screen);
+      game.played = 60s;
+      FrameLoop(screen, STEP).run(game);
+      const int64_t otherInterval = 3 - slow.keptInterval;
+      EXPECT_LE(runsOf(screen.pictures(), otherInterval, 500ms), 1);
+    }
+  }
+}
+
 TEST(FrameLoopDisplayTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);

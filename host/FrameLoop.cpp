@@ -387,8 +387,13 @@ bool FrameLoop::Drawings::areOftenLongerThan(int share) const {
          longerThan(share, IN_A_ROW_TO_GROW) == IN_A_ROW_TO_GROW;
 }
 
+// A heavier scene that has ended leaves many too long before a run that all fit; chance brings a
+// few, and such a run after them often.
 bool FrameLoop::Drawings::areSeldomLongerThan(int share) const {
-  return SELDOM * longerThan(share, KEPT) <= KEPT || longerThan(share, IN_A_ROW_TO_FALL) == 0;
+  const size_t longer = longerThan(share, KEPT);
+  const size_t longerOfNewerHalf = longerThan(share, KEPT / 2);
+  const bool hasSceneEnded = longerOfNewerHalf == 0 && OF_AN_ENDED_SCENE * longer >= KEPT / 2;
+  return SELDOM * longer <= KEPT || hasSceneEnded;
 }
 
 size_t FrameLoop::Drawings::longerThan(int share, size_t latest) const {

@@ -203,15 +203,15 @@ class FrameLoop {
     bool isFull() const { return _count >= KEPT; }
     // Once full: one in 16 or more, or the last three.
     bool areOftenLongerThan(int share) const;
-    // Once full: one in 32 or fewer, or none of the last 64.
+    // Once full: one in 64 or fewer, or none of the last 64 where a quarter of those before were.
     bool areSeldomLongerThan(int share) const;
 
    private:
     static constexpr int MOST_REFRESHES = UINT8_MAX;
     static constexpr size_t OFTEN = 16;
-    static constexpr size_t SELDOM = 32;
+    static constexpr size_t SELDOM = 64;
+    static constexpr size_t OF_AN_ENDED_SCENE = 4;  // of the older half, one in so many too long
     static constexpr size_t IN_A_ROW_TO_GROW = 3;
-    static constexpr size_t IN_A_ROW_TO_FALL = 64;
 
     // Of the `latest` kept.
     size_t longerThan(int share, size_t latest) const;
@@ -261,7 +261,7 @@ class FrameLoop {
   SnugFall _snugFall;
   Drawings _drawings;
   bool _isHeldBack = false;  // from the share that the last 30 pictures ask for
-  Recent _swapTimes;  // where the swap does not wait
+  Recent _swapTimes;         // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;
   int _probesTooLate = 0;  // made too late to tell

@@ -584,8 +584,8 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
   constexpr Clock::duration FALLEN_WITHIN = 6s;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
     for (const double hertz : {60.0, 144.0}) {
-      SCOPED_TRACE(testing::Message() << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz
-                                      << " Hz");
+      SCOPED_TRACE(testing::Message()
+                   << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz << " Hz");
       const Clock::duration refresh = periodOf(hertz);
       SimulatedScreen screen({.hertz = hertz, .swap = swap, .drawCost = refresh * 2 / 3});
       CountingGame game(screen);
@@ -613,19 +613,21 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
   }
 }
 
-// Runs of pictures `interval` refreshes apart that last at least `length`.
-int runsOf(const std::vector<SimulatedScreen::Picture>& pictures, int64_t interval,
-           Clock::duration length) {
-  int runs = 0;
+// How long the runs of pictures `interval` refreshes apart last, of those that last `least`.
+Clock::duration timeInRunsOf(const std::vector<SimulatedScreen::Picture>& pictures,
+                             int64_t interval, Clock::duration least) {
+  Clock::duration inRuns{};
   Clock::time_point runBegan;
   bool isInRun = false;
   for (size_t i = SETTLING_PICTURES + 1; i <= pictures.size(); ++i) {
-    const bool isOfRun = i < pictures.size() && pictures[i].refresh - pictures[i - 1].refresh == interval;
+    const bool isOfRun =
+        i < pictures.size() && pictures[i].refresh - pictures[i - 1].refresh == interval;
     if (isOfRun && !isInRun) runBegan = pictures[i - 1].shown;
-    if (!isOfRun && isInRun) runs += pictures[i - 1].shown - runBegan >= length;
+    const Clock::duration run = pictures[i - 1].shown - runBegan;
+    if (!isOfRun && isInRun && run >= least) inRuns += run;
     isInRun = isOfRun;
   }
-  return runs;
+  return inRuns;
 }
 
 // Where a few pictures in a hundred take just over a refresh, three of them among 30 come by
@@ -634,9 +636,11 @@ TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
   struct Slow {
     double share;
     int64_t keptInterval;
+    Clock::duration mostAtTheOther;  // of a minute, in runs of 0.1 s or more
   };
   for (const double hertz : {60.0, 144.0}) {
-    for (const Slow slow : {Slow{.share = 0.02, .keptInterval = 1}, Slow{0.1, 2}}) {
+    for (const Slow slow : {Slow{.share = 0.02, .keptInterval = 1, .mostAtTheOther = 3s},
+                            Slow{.share = 0.1, .keptInterval = 2, .mostAtTheOther = 500ms}}) {
       SCOPED_TRACE(testing::Message() << hertz << " Hz, " << slow.share * 100 << "% slow");
       const Clock::duration refresh = periodOf(hertz);
       SimulatedScreen screen({.hertz = hertz,
@@ -647,7 +651,7 @@ TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
       game.played = 60s;
       FrameLoop(screen, STEP).run(game);
       const int64_t otherInterval = 3 - slow.keptInterval;
-      EXPECT_LE(runsOf(screen.pictures(), otherInterval, 500ms), 1);
+      EXPECT_LE(timeInRunsOf(screen.pictures(), otherInterval, 100ms), slow.mostAtTheOther);
     }
   }
 }

@@ -59,6 +59,9 @@ bool hasMissed(Clock::time_point shown, Clock::time_point returned, Clock::durat
   return returned - shown > refresh / 2;
 }
 
+// So many pictures in a row too long for a share are a change of scene, which chance seldom brings.
+constexpr size_t IN_A_ROW_FOR_SCENE = 3;
+
 // So many pictures in a row longer than the pacer makes up are the cost of those to come.
 constexpr int OVERLONG_PICTURES_TO_KEEP = 8;
 
@@ -245,6 +248,7 @@ void FrameLoop::followRefresh() {
   _snugFall = {};
   _drawings = {};
   _isHeldBack = false;
+  _isForScene = false;
   _share = shareThatFits(1);
 }
 
@@ -270,22 +274,30 @@ int FrameLoop::refreshesFor(Clock::duration picture) const {
 
 // Where the swap waits, three hitches among the last 30 pictures grow the share, and none fall it,
 // though both come by chance where a few pictures in a hundred take just over a refresh; so the
-// drawings of the last 128 must agree. Held-up returns grow it as before.
-int FrameLoop::confirmedShare(int fitting) const {
-  if (_timing != Timing::BySwap || !_drawings.isFull()) return fitting;
-  const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
-  if (fitting > _share && isForDrawings && !_drawings.areOftenLongerThan(_share)) return _share;
-  if (fitting < _share && !_drawings.areSeldomLongerThan(fitting)) return _share;
-  return fitting;
+// drawings of the last 128 must agree. But the last three too long are a change of scene: then the
+// 30 tell when it has passed. Returns held up grow the share as before.
+FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
+  const ShareChange kept{_share, _isForScene, false};
+  if (fitting == _share) return kept;
+  if (_timing != Timing::BySwap || !_drawings.isFull()) return {fitting, true, false};
+  if (fitting > _share) {
+    const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
+    const bool isForScene = wereLatestLongerThan(_share);
+    const bool isConfirmed = !isForDrawings || isForScene || _drawings.areOftenLongerThan(_share);
+    return isConfirmed ? ShareChange{fitting, isForScene, isForDrawings} : kept;
+  }
+  const bool isConfirmed = _isForScene || _drawings.areSeldomLongerThan(fitting);
+  return isConfirmed ? ShareChange{fitting, false, false} : kept;
 }
 
 void FrameLoop::judgeShare(Clock::time_point now) {
   const int fitting = shareThatFits(_share);
-  const int share = confirmedShare(fitting);
-  _isHeldBack = fitting > share;
-  _snugFall.judge(now, share > _share);
-  if (share != _share) {
-    _share = share;
+  const ShareChange change = confirmedChange(fitting);
+  _isHeldBack = fitting > change.share;
+  _snugFall.judge(now, change.share > _share && change.isForDrawings && !change.isForScene);
+  _isForScene = change.isForScene;
+  if (change.share != _share) {
+    _share = change.share;
     _snugFall.restart();
   } else if (_share > 1) {
     judgeSnugFall(now);
@@ -365,9 +377,9 @@ void FrameLoop::SnugFall::fell(Clock::time_point now) {
   restart();
 }
 
-void FrameLoop::SnugFall::judge(Clock::time_point now, bool isGrowing) {
+void FrameLoop::SnugFall::judge(Clock::time_point now, bool hasFailed) {
   if (!_fellAt) return;
-  if (isGrowing && now - *_fellAt < TRIAL) {
+  if (hasFailed && now - *_fellAt < TRIAL) {
     _wait = std::min(2 * _wait, LONGEST_WAIT);
     _fellAt.reset();
   } else if (now - *_fellAt >= TRIAL) {
@@ -381,19 +393,21 @@ bool FrameLoop::drawingsFit(Clock::duration time) const {
   return swapCost(false) + presentMargin() <= time;
 }
 
-// A change of scene shows as a few in a row, which chance seldom brings.
 bool FrameLoop::Drawings::areOftenLongerThan(int share) const {
-  return OFTEN * longerThan(share, KEPT) >= KEPT ||
-         longerThan(share, IN_A_ROW_TO_GROW) == IN_A_ROW_TO_GROW;
+  return OFTEN * longerThan(share, KEPT) >= KEPT;
 }
 
-// A heavier scene that has ended leaves many too long before a run that all fit; chance brings a
-// few, and such a run after them often.
 bool FrameLoop::Drawings::areSeldomLongerThan(int share) const {
-  const size_t longer = longerThan(share, KEPT);
-  const size_t longerOfNewerHalf = longerThan(share, KEPT / 2);
-  const bool hasSceneEnded = longerOfNewerHalf == 0 && OF_AN_ENDED_SCENE * longer >= KEPT / 2;
-  return SELDOM * longer <= KEPT || hasSceneEnded;
+  return SELDOM * longerThan(share, KEPT) <= KEPT;
+}
+
+// A change of scene shows as a few in a row, which chance seldom brings; they are the pictures
+// kept, for a heavier scene's first ones may have been stalls.
+bool FrameLoop::wereLatestLongerThan(int share) const {
+  for (size_t back = 0; back < IN_A_ROW_FOR_SCENE; ++back) {
+    if (refreshesFor(_costs.latest(back)) <= share) return false;
+  }
+  return true;
 }
 
 size_t FrameLoop::Drawings::longerThan(int share, size_t latest) const {

@@ -62,8 +62,10 @@ class FrameLoop {
     static constexpr size_t FIRST_FEW = KEPT / 2;  // too few for their median to tell a stall
 
     void keep(Clock::duration duration) { _durations[_count++ % KEPT] = duration; }
-    Clock::duration latest() const {
-      return _count > 0 ? _durations[(_count - 1) % KEPT] : Clock::duration{};
+    // So many before the latest.
+    Clock::duration latest(size_t back = 0) const {
+      return back < std::min(_count, KEPT) ? _durations[(_count - 1 - back) % KEPT]
+                                           : Clock::duration{};
     }
     Clock::duration median() const;
     // The longest but for stalls, longer than twice the median and `slack` more; and but for the
@@ -172,15 +174,16 @@ class FrameLoop {
   // A share falls only with room to spare below, or a cost near a refresh would flip it to and fro.
   // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
   // scene also falls where the pictures have fitted the share below without it for a while. Where
-  // the share grows again soon after such a fall, the cost lies too near, and the while doubles.
+  // their drawings, and not a change of scene, grow the share again soon after such a fall, the
+  // cost lies too near, and the while doubles.
   class SnugFall {
    public:
     // After each picture that keeps the share, where they fit the share below without the room.
     bool hasFittedFor(Clock::time_point now);
     void restart() { _fitsSince.reset(); }
     void fell(Clock::time_point now);
-    // After each picture.
-    void judge(Clock::time_point now, bool isGrowing);
+    // After each picture; `hasFailed` where the drawings grew the share, but for a change of scene.
+    void judge(Clock::time_point now, bool hasFailed);
 
    private:
     static constexpr Clock::duration FIRST_WAIT = std::chrono::seconds(4);
@@ -201,23 +204,27 @@ class FrameLoop {
       _refreshes[_count++ % KEPT] = static_cast<uint8_t>(std::min(refreshes, MOST_REFRESHES));
     }
     bool isFull() const { return _count >= KEPT; }
-    // Once full: one in 16 or more, or the last three.
+    // Once full: one in 16 or more.
     bool areOftenLongerThan(int share) const;
-    // Once full: one in 64 or fewer, or none of the last 64 where a quarter of those before were.
+    // Once full: one in 64 or fewer.
     bool areSeldomLongerThan(int share) const;
 
    private:
     static constexpr int MOST_REFRESHES = UINT8_MAX;
     static constexpr size_t OFTEN = 16;
     static constexpr size_t SELDOM = 64;
-    static constexpr size_t OF_AN_ENDED_SCENE = 4;  // of the older half, one in so many too long
-    static constexpr size_t IN_A_ROW_TO_GROW = 3;
 
     // Of the `latest` kept.
     size_t longerThan(int share, size_t latest) const;
 
     std::array<uint8_t, KEPT> _refreshes{};
     size_t _count = 0;
+  };
+
+  struct ShareChange {
+    int share;
+    bool isForScene;     // a change of scene grew it: the last 30 fall it
+    bool isForDrawings;  // the drawings grew it, not returns held up
   };
 
   Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
@@ -241,7 +248,8 @@ class FrameLoop {
   bool isStall(Clock::duration picture) const;
   int refreshesFor(Clock::duration picture) const;  // with its margin
   bool drawingsFit(Clock::duration time) const;
-  int confirmedShare(int fitting) const;
+  ShareChange confirmedChange(int fitting) const;
+  bool wereLatestLongerThan(int share) const;
   void judgeSnugFall(Clock::time_point now);
   bool fitsSnugly(Clock::duration time) const;
   void logPicture(Clock::time_point shown, int steps, float stepFraction, bool wasBegunLate);
@@ -261,6 +269,7 @@ class FrameLoop {
   SnugFall _snugFall;
   Drawings _drawings;
   bool _isHeldBack = false;  // from the share that the last 30 pictures ask for
+  bool _isForScene = false;  // the share grew for a change of scene: the last 30 fall it
   Recent _swapTimes;         // where the swap does not wait
   int _probesLeft;
   int _swapsThatDidNotWait = 0;

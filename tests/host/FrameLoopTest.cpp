@@ -578,27 +578,33 @@ TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {
 }
 
 // Pictures of two thirds of a refresh, with their margin, never leave the room that a share asks
-// for to fall at once; yet every refresh can have one.
+// for to fall at once; yet every refresh can have one, after a heavier scene, and after the next.
 TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
   constexpr Clock::duration HEAVY_FROM = 5s;
+  constexpr Clock::duration HEAVY_AGAIN_FROM = 14s;
   constexpr Clock::duration FALLEN_WITHIN = 6s;
   for (const Swap swap : {Swap::Waits, Swap::Free}) {
     for (const double hertz : {60.0, 144.0}) {
       SCOPED_TRACE(testing::Message()
                    << (swap == Swap::Waits ? "waits" : "free") << ", " << hertz << " Hz");
       const Clock::duration refresh = periodOf(hertz);
+      const int heavyPictures = static_cast<int>(hertz);  // two seconds, at every second refresh
       SimulatedScreen screen({.hertz = hertz, .swap = swap, .drawCost = refresh * 2 / 3});
       CountingGame game(screen);
+      game.played = 30s;
       game.burstAtStep = static_cast<int>(HEAVY_FROM / STEP);
-      game.burstLeft = static_cast<int>(hertz);  // two seconds, at every second refresh
+      game.burstLeft = heavyPictures;
       game.burstPicture = refresh * 7 / 10;
+      game.eachStep = [&](SimulatedScreen&, int step) {
+        if (step == HEAVY_AGAIN_FROM / STEP) game.burstLeft = heavyPictures;
+      };
       FrameLoop(screen, STEP).run(game);
       const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
       const auto shownFrom = [&](Clock::time_point moment) {
         return std::ranges::find_if(pictures,
                                     [&](const auto& picture) { return picture.shown >= moment; });
       };
-      const auto heavy = shownFrom(game.start() + HEAVY_FROM + 1s);
+      const auto heavy = shownFrom(game.start() + HEAVY_AGAIN_FROM + 1s);
       const auto heavyEnded = shownFrom(game.burstEnded);
       const auto light = shownFrom(game.burstEnded + FALLEN_WITHIN);
       ASSERT_LT(heavy, heavyEnded);
@@ -609,6 +615,29 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
       for (auto picture = light + 1; picture != pictures.end(); ++picture) {
         ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
       }
+    }
+  }
+}
+
+// A scene that loads for a few seconds on a slower machine is a change of scene, not chance: every
+// refresh has its picture again as soon as the last 30 fit, at every fourth refresh.
+TEST(FrameLoopShareTest, EveryRefreshGetsItsPictureAgainSoonAfterALongLoad) {
+  constexpr int LOADING_PICTURES = 40;
+  for (const double hertz : {60.0, 144.0}) {
+    SCOPED_TRACE(testing::Message() << hertz << " Hz");
+    const Clock::duration refresh = periodOf(hertz);
+    SimulatedScreen screen({.hertz = hertz, .drawCost = refresh / 2});
+    CountingGame game(screen);
+    game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);
+    game.burstLeft = LOADING_PICTURES;
+    game.burstPicture = 60ms;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    const auto recovered = std::ranges::find_if(
+        pictures, [&](const auto& picture) { return picture.shown >= game.burstEnded + 3s; });
+    ASSERT_NE(recovered, pictures.end());
+    for (auto picture = recovered; picture != pictures.end(); ++picture) {
+      ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
     }
   }
 }

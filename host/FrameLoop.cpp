@@ -260,7 +260,8 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  if (_timing == Timing::BySwap && !isStall(picture)) _drawings.keep(refreshesFor(picture));
+  if (_timing == Timing::BySwap && !isStall(picture))
+    _drawings.keep(refreshesFor(picture, presentMargin()));
   judgeShare(_screen.now());
 }
 
@@ -268,8 +269,8 @@ bool FrameLoop::isStall(Clock::duration picture) const {
   return picture > _costs.median() * STALL_RATIO + stallSlack(_reportedRefresh);
 }
 
-int FrameLoop::refreshesFor(Clock::duration picture) const {
-  return static_cast<int>((picture + presentMargin() + _reportedRefresh - 1ns) / _reportedRefresh);
+int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) const {
+  return static_cast<int>((picture + margin + _reportedRefresh - 1ns) / _reportedRefresh);
 }
 
 // Where the swap waits, three hitches among the last 30 pictures grow the share, and none fall it,
@@ -279,10 +280,11 @@ int FrameLoop::refreshesFor(Clock::duration picture) const {
 FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
   const ShareChange kept{_share, _isForScene, false};
   if (fitting == _share) return kept;
-  if (_timing != Timing::BySwap || !_drawings.isFull()) return {fitting, true, false};
+  const bool isForScene = fitting > _share && wereLatestLongerThan(_share);
+  if (_timing == Timing::ByClock) return {fitting, isForScene, true};
+  if (!_drawings.isFull()) return {fitting, true, false};
   if (fitting > _share) {
     const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
-    const bool isForScene = wereLatestLongerThan(_share);
     const bool isConfirmed = !isForDrawings || isForScene || _drawings.areOftenLongerThan(_share);
     return isConfirmed ? ShareChange{fitting, isForScene, isForDrawings} : kept;
   }
@@ -309,6 +311,7 @@ void FrameLoop::judgeSnugFall(Clock::time_point now) {
     _snugFall.restart();
   } else if (_snugFall.hasFittedFor(now)) {
     --_share;
+    _isForScene = false;
     _snugFall.fell(now);
   }
 }
@@ -402,10 +405,11 @@ bool FrameLoop::Drawings::areSeldomLongerThan(int share) const {
 }
 
 // A change of scene shows as a few in a row, which chance seldom brings; they are the pictures
-// kept, for a heavier scene's first ones may have been stalls.
+// kept, for a heavier scene's first ones may have been stalls. The grid's allowance is left out:
+// where it comes on, every picture would read as longer at once.
 bool FrameLoop::wereLatestLongerThan(int share) const {
   for (size_t back = 0; back < IN_A_ROW_FOR_SCENE; ++back) {
-    if (refreshesFor(_costs.latest(back)) <= share) return false;
+    if (refreshesFor(_costs.latest(back), marginOf(_reportedRefresh)) <= share) return false;
   }
   return true;
 }

@@ -246,7 +246,7 @@ class FrameLoop {
   int shareThatFits(int current) const;
   void judgeShare(Clock::time_point now);
   bool isStall(Clock::duration picture) const;
-  int refreshesFor(Clock::duration picture) const;  // with its margin
+  int refreshesFor(Clock::duration picture, Clock::duration margin) const;
   bool drawingsFit(Clock::duration time) const;
   ShareChange confirmedChange(int fitting) const;
   bool wereLatestLongerThan(int share) const;

@@ -595,8 +595,11 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
       game.burstAtStep = static_cast<int>(HEAVY_FROM / STEP);
       game.burstLeft = heavyPictures;
       game.burstPicture = refresh * 7 / 10;
+      Clock::time_point firstEnded;
       game.eachStep = [&](SimulatedScreen&, int step) {
-        if (step == HEAVY_AGAIN_FROM / STEP) game.burstLeft = heavyPictures;
+        if (step != HEAVY_AGAIN_FROM / STEP) return;
+        firstEnded = game.burstEnded;
+        game.burstLeft = heavyPictures;
       };
       FrameLoop(screen, STEP).run(game);
       const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
@@ -604,17 +607,19 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
         return std::ranges::find_if(pictures,
                                     [&](const auto& picture) { return picture.shown >= moment; });
       };
-      const auto heavy = shownFrom(game.start() + HEAVY_AGAIN_FROM + 1s);
-      const auto heavyEnded = shownFrom(game.burstEnded);
-      const auto light = shownFrom(game.burstEnded + FALLEN_WITHIN);
-      ASSERT_LT(heavy, heavyEnded);
-      ASSERT_NE(light, pictures.end());
-      for (auto picture = heavy + 1; picture != heavyEnded; ++picture) {
-        ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 2) << picture - pictures.begin();
-      }
-      for (auto picture = light + 1; picture != pictures.end(); ++picture) {
-        ASSERT_EQ(picture->refresh - (picture - 1)->refresh, 1) << picture - pictures.begin();
-      }
+      const auto expectEach = [&](auto from, auto to, int64_t interval) {
+        ASSERT_LT(from, to);
+        for (auto picture = from + 1; picture != to; ++picture) {
+          ASSERT_EQ(picture->refresh - (picture - 1)->refresh, interval)
+              << picture - pictures.begin();
+        }
+      };
+      // Steps run a little ahead of the pictures that they are for.
+      const auto heavyAgain = shownFrom(game.start() + HEAVY_AGAIN_FROM - 250ms);
+      expectEach(shownFrom(game.start() + HEAVY_FROM + 1s), shownFrom(firstEnded), 2);
+      expectEach(shownFrom(firstEnded + FALLEN_WITHIN), heavyAgain, 1);
+      expectEach(shownFrom(game.start() + HEAVY_AGAIN_FROM + 1s), shownFrom(game.burstEnded), 2);
+      expectEach(shownFrom(game.burstEnded + FALLEN_WITHIN), pictures.end(), 1);
     }
   }
 }
@@ -682,6 +687,23 @@ TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
       const int64_t otherInterval = 3 - slow.keptInterval;
       EXPECT_LE(timeInRunsOf(screen.pictures(), otherInterval, 100ms), slow.mostAtTheOther);
     }
+  }
+}
+
+// Pictures that with their margin fill a refresh now and then fit it for a while; a fall then
+// misses soon, and each time the next one waits twice as long, whichever way the loop keeps the
+// rhythm.
+TEST(FrameLoopShareTest, FallsThatMissWaitLongerEachTime) {
+  for (const Swap swap : {Swap::Waits, Swap::Free}) {
+    SCOPED_TRACE(swap == Swap::Waits ? "waits" : "free");
+    const double hertz = 165;
+    const Clock::duration refresh = periodOf(hertz);
+    SimulatedScreen screen(
+        {.hertz = hertz, .swap = swap, .drawCost = refresh * 4 / 5, .drawSpread = refresh / 20});
+    CountingGame game(screen);
+    game.played = 120s;
+    FrameLoop(screen, STEP).run(game);
+    EXPECT_LE(timeInRunsOf(screen.pictures(), 1, 500ms), 5s);
   }
 }
 

@@ -260,8 +260,9 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  if (_timing == Timing::BySwap && !isStall(picture))
+  if (_timing == Timing::BySwap && !isStall(picture)) {
     _drawings.keep(refreshesFor(picture, presentMargin()));
+  }
   judgeShare(_screen.now());
 }
 

@@ -624,6 +624,30 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
   }
 }
 
+// Three pictures in a row too long are a change of scene, which chance seldom brings: the share
+// grows for them at once, so few pictures are shown a refresh after the moment that they were drawn
+// for.
+TEST(FrameLoopShareTest, AHeavierSceneGrowsTheShareAtOnce) {
+  constexpr Clock::duration HEAVY_FROM = 10s;
+  for (const double hertz : {60.0, 144.0}) {
+    SCOPED_TRACE(testing::Message() << hertz << " Hz");
+    const Clock::duration refresh = periodOf(hertz);
+    SimulatedScreen screen({.hertz = hertz, .drawCost = refresh / 2});
+    CountingGame game(screen);
+    game.burstAtStep = static_cast<int>(HEAVY_FROM / STEP);
+    game.burstLeft = static_cast<int>(hertz);  // two seconds, at every second refresh
+    game.burstPicture = refresh * 7 / 10;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    int late = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      late += pictures[i].shown >= game.start() + HEAVY_FROM - 1s &&
+              pictures[i].shown - game.drawnFor[i] > refresh / 2;
+    }
+    EXPECT_LE(late, 4);  // eight, where the long view alone grew it
+  }
+}
+
 // A scene that loads for a few seconds on a slower machine is a change of scene, not chance: every
 // refresh has its picture again as soon as the last 30 fit, at every fourth refresh.
 TEST(FrameLoopShareTest, EveryRefreshGetsItsPictureAgainSoonAfterALongLoad) {

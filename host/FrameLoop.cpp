@@ -194,7 +194,7 @@ Clock::duration FrameLoop::period() const {
 // The picture showed at the refresh of the grid that followed its present, though the swap may
 // return long after: the rhythm is the display's, not that of the returns.
 void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
-  _busy.keep(_returnedLate + drawing);
+  keepBusy(_returnedLate + drawing);
   keepCost(drawing);
   const Clock::time_point earliest = shown - earliestPresentBefore(_reportedRefresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
@@ -247,6 +247,7 @@ void FrameLoop::followRefresh() {
   _lateStart = {};
   _snugFall = {};
   _drawings = {};
+  _busyTimes = {};
   _isHeldBack = false;
   _isForScene = false;
   _share = shareThatFits(1);
@@ -260,14 +261,19 @@ void FrameLoop::keepCost(Clock::duration picture) {
   _overlongInARow = isOverlong ? _overlongInARow + 1 : 0;
   if (isOverlong && _overlongInARow < OVERLONG_PICTURES_TO_KEEP) return;
   _costs.keep(picture);
-  if (_timing == Timing::BySwap && !isStall(picture)) {
+  if (_timing == Timing::BySwap && !isStallAmong(_costs, picture)) {
     _drawings.keep(refreshesFor(picture, presentMargin()));
   }
   judgeShare(_screen.now());
 }
 
-bool FrameLoop::isStall(Clock::duration picture) const {
-  return picture > _costs.median() * STALL_RATIO + stallSlack(_reportedRefresh);
+void FrameLoop::keepBusy(Clock::duration busy) {
+  _busy.keep(busy);
+  if (!isStallAmong(_busy, busy)) _busyTimes.keep(refreshesFor(busy, {}));
+}
+
+bool FrameLoop::isStallAmong(const Recent& peers, Clock::duration duration) const {
+  return duration > peers.median() * STALL_RATIO + stallSlack(_reportedRefresh);
 }
 
 int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) const {
@@ -275,21 +281,24 @@ int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) con
 }
 
 // Where the swap waits, three hitches among the last 30 pictures grow the share, and none fall it,
-// though both come by chance where a few pictures in a hundred take just over a refresh; so the
-// drawings of the last 128 must agree. But the last three too long are a change of scene: then the
-// 30 tell when it has passed. Returns held up grow the share as before.
+// though both come by chance where a few pictures in a hundred take just over a refresh, or have
+// their returns held up; so the last 256 must agree, by their drawings or by the time from the
+// refresh before each to its present. But the last three too long are a change of scene: then the
+// 30 tell when it has passed.
 FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
   const ShareChange kept{_share, _isForScene, false};
   if (fitting == _share) return kept;
   const bool isForScene = fitting > _share && wereLatestLongerThan(_share);
   if (_timing == Timing::ByClock) return {fitting, isForScene, true};
-  if (!_drawings.isFull()) return {fitting, true, false};
+  if (!_drawings.canJudge() || !_busyTimes.canJudge()) return {fitting, true, false};
   if (fitting > _share) {
     const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
-    const bool isConfirmed = !isForDrawings || isForScene || _drawings.areOftenLongerThan(_share);
+    const LongView& view = isForDrawings ? _drawings : _busyTimes;
+    const bool isConfirmed = isForScene || view.areOftenLongerThan(_share);
     return isConfirmed ? ShareChange{fitting, isForScene, isForDrawings} : kept;
   }
-  const bool isConfirmed = _isForScene || _drawings.areSeldomLongerThan(fitting);
+  const bool isConfirmed = _isForScene || (_drawings.areSeldomLongerThan(fitting) &&
+                                           _busyTimes.areSeldomLongerThan(fitting));
   return isConfirmed ? ShareChange{fitting, false, false} : kept;
 }
 
@@ -397,12 +406,12 @@ bool FrameLoop::drawingsFit(Clock::duration time) const {
   return swapCost(false) + presentMargin() <= time;
 }
 
-bool FrameLoop::Drawings::areOftenLongerThan(int share) const {
-  return OFTEN * longerThan(share, KEPT) >= KEPT;
+bool FrameLoop::LongView::areOftenLongerThan(int share) const {
+  return OFTEN * longerThan(share) >= kept();
 }
 
-bool FrameLoop::Drawings::areSeldomLongerThan(int share) const {
-  return SELDOM * longerThan(share, KEPT) <= KEPT;
+bool FrameLoop::LongView::areSeldomLongerThan(int share) const {
+  return SELDOM * longerThan(share) <= kept();
 }
 
 // A change of scene shows as a few in a row, which chance seldom brings; they are the pictures
@@ -415,9 +424,9 @@ bool FrameLoop::wereLatestLongerThan(int share) const {
   return true;
 }
 
-size_t FrameLoop::Drawings::longerThan(int share, size_t latest) const {
+size_t FrameLoop::LongView::longerThan(int share) const {
   size_t longer = 0;
-  for (size_t i = _count - latest; i < _count; ++i) longer += _refreshes[i % KEPT] > share;
+  for (size_t i = _count - kept(); i < _count; ++i) longer += _refreshes[i % KEPT] > share;
   return longer;
 }
 

@@ -195,27 +195,30 @@ class FrameLoop {
     std::optional<Clock::time_point> _fellAt;  // within its trial
   };
 
-  // The refreshes that the drawing of each of the last pictures needed, but for stalls.
-  class Drawings {
+  // The refreshes that each of the last pictures needed, but for stalls: for its drawing, or from
+  // the refresh before it to its present. Between its two thresholds the share stays as it is: with
+  // fewer pictures, chance would carry it across every few seconds where one in twenty is long.
+  class LongView {
    public:
-    static constexpr size_t KEPT = 128;
+    static constexpr size_t KEPT = 256;
+    static constexpr size_t FEWEST = 128;  // to judge by
 
     void keep(int refreshes) {
       _refreshes[_count++ % KEPT] = static_cast<uint8_t>(std::min(refreshes, MOST_REFRESHES));
     }
-    bool isFull() const { return _count >= KEPT; }
-    // Once full: one in 16 or more.
+    bool canJudge() const { return _count >= FEWEST; }
+    // Of those kept: one in 16 or more.
     bool areOftenLongerThan(int share) const;
-    // Once full: one in 64 or fewer.
+    // Of those kept: one in 128 or fewer.
     bool areSeldomLongerThan(int share) const;
 
    private:
     static constexpr int MOST_REFRESHES = UINT8_MAX;
     static constexpr size_t OFTEN = 16;
-    static constexpr size_t SELDOM = 64;
+    static constexpr size_t SELDOM = 128;
 
-    // Of the `latest` kept.
-    size_t longerThan(int share, size_t latest) const;
+    size_t kept() const { return std::min(_count, KEPT); }
+    size_t longerThan(int share) const;
 
     std::array<uint8_t, KEPT> _refreshes{};
     size_t _count = 0;
@@ -245,7 +248,8 @@ class FrameLoop {
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
   void judgeShare(Clock::time_point now);
-  bool isStall(Clock::duration picture) const;
+  void keepBusy(Clock::duration busy);
+  bool isStallAmong(const Recent& peers, Clock::duration duration) const;
   int refreshesFor(Clock::duration picture, Clock::duration margin) const;
   bool drawingsFit(Clock::duration time) const;
   ShareChange confirmedChange(int fitting) const;
@@ -267,7 +271,8 @@ class FrameLoop {
   RefreshGrid _grid;
   LateStart _lateStart;
   SnugFall _snugFall;
-  Drawings _drawings;
+  LongView _drawings;
+  LongView _busyTimes;       // from the refresh before each picture to its present
   bool _isHeldBack = false;  // from the share that the last 30 pictures ask for
   bool _isForScene = false;  // the share grew for a change of scene: the last 30 fall it
   Recent _swapTimes;         // where the swap does not wait

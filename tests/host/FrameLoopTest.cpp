@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -710,6 +711,57 @@ TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
       FrameLoop(screen, STEP).run(game);
       const int64_t otherInterval = 3 - slow.keptInterval;
       EXPECT_LE(timeInRunsOf(screen.pictures(), otherInterval, 100ms), slow.mostAtTheOther);
+    }
+  }
+}
+
+// How often the most common interval between pictures changes from one half second to the next:
+// a hitch leaves it as it is, a change of share does not.
+int cadenceChanges(const std::vector<SimulatedScreen::Picture>& pictures) {
+  constexpr Clock::duration SPAN = 500ms;
+  int changes = 0;
+  int64_t lastCadence = 0;
+  std::map<int64_t, int> intervals;
+  Clock::time_point spanEnds = pictures[SETTLING_PICTURES].shown + SPAN;
+  for (size_t i = SETTLING_PICTURES + 1; i < pictures.size(); ++i) {
+    if (pictures[i].shown >= spanEnds && !intervals.empty()) {
+      const int64_t cadence = std::ranges::max_element(intervals, {}, [](const auto& interval) {
+                                return interval.second;
+                              })->first;
+      changes += lastCadence != 0 && cadence != lastCadence;
+      lastCadence = cadence;
+      intervals.clear();
+      spanEnds += SPAN;
+    }
+    ++intervals[pictures[i].refresh - pictures[i - 1].refresh];
+  }
+  return changes;
+}
+
+// Where one picture in twenty takes just over a refresh, or has its return held up for half of
+// one, the pictures lie between the thresholds of the long view: the share may settle either way,
+// but chance seldom carries it across, and it does not flip to and fro.
+TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
+  constexpr double ONE_IN_TWENTY = 0.05;
+  constexpr int MOST_CHANGES = 3;  // in two minutes
+  for (const double hertz : {60.0, 144.0}) {
+    for (const bool isHeld : {false, true}) {
+      SCOPED_TRACE(testing::Message() << hertz << " Hz, " << (isHeld ? "held" : "slow"));
+      const Clock::duration refresh = periodOf(hertz);
+      SimulatedScreen::Settings settings{
+          .hertz = hertz, .drawCost = refresh / 2, .drawSpread = refresh / 20};
+      if (isHeld) {
+        settings.heldReturns = ONE_IN_TWENTY;
+        settings.heldReturnCost = refresh / 2;
+      } else {
+        settings.slowDraws = ONE_IN_TWENTY;
+        settings.slowDrawCost = refresh * 23 / 20;
+      }
+      SimulatedScreen screen(settings);
+      CountingGame game(screen);
+      game.played = 120s;
+      FrameLoop(screen, STEP).run(game);
+      EXPECT_LE(cadenceChanges(screen.pictures()), MOST_CHANGES);
     }
   }
 }

@@ -766,6 +766,28 @@ TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
   }
 }
 
+// A stall tells nothing of the pictures to come, so the long view leaves it out: else stalls now
+// and then, with a few slow pictures, would seem as many as to call for every second refresh.
+TEST(FrameLoopShareTest, StallsNowAndThenLeaveTheShareAsItIs) {
+  constexpr double HERTZ = 60;
+  constexpr int STALLS_EVERY = 20;  // steps
+  constexpr Clock::duration STALL = 50ms;
+  constexpr Clock::duration MOST_AT_EVERY_SECOND = 3s;  // of a minute, in runs of 0.1 s or more
+  const Clock::duration refresh = periodOf(HERTZ);
+  SimulatedScreen screen({.hertz = HERTZ,
+                          .drawCost = refresh / 2,
+                          .drawSpread = refresh / 20,
+                          .slowDraws = 0.02,
+                          .slowDrawCost = refresh * 23 / 20});
+  CountingGame game(screen);
+  game.played = 60s;
+  game.eachStep = [](SimulatedScreen& stallingScreen, int step) {
+    if (step % STALLS_EVERY == 0) stallingScreen.stall(STALL);
+  };
+  FrameLoop(screen, STEP).run(game);
+  EXPECT_LE(timeInRunsOf(screen.pictures(), 2, 100ms), MOST_AT_EVERY_SECOND);
+}
+
 // Pictures that with their margin fill a refresh now and then fit it for a while; a fall then
 // misses soon, and each time the next one waits twice as long, whichever way the loop keeps the
 // rhythm.

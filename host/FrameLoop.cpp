@@ -282,7 +282,7 @@ int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) con
 
 // Where the swap waits, three hitches among the last 30 pictures grow the share, and none fall it,
 // though both come by chance where a few pictures in a hundred take just over a refresh, or have
-// their returns held up; so the last 256 must agree, by their drawings or by the time from the
+// their returns held up; so the last 512 must agree, by their drawings or by the time from the
 // refresh before each to its present. But the last three too long are a change of scene: then the
 // 30 tell when it has passed.
 FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
@@ -293,8 +293,8 @@ FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
   if (!_drawings.canJudge() || !_busyTimes.canJudge()) return {fitting, true, false};
   if (fitting > _share) {
     const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
-    const LongView& view = isForDrawings ? _drawings : _busyTimes;
-    const bool isConfirmed = isForScene || view.areOftenLongerThan(_share);
+    const bool isConfirmed =
+        isForScene || _drawings.areOftenLongerThan(_share) || _busyTimes.areOftenLongerThan(_share);
     return isConfirmed ? ShareChange{fitting, isForScene, isForDrawings} : kept;
   }
   const bool isConfirmed = _isForScene || (_drawings.areSeldomLongerThan(fitting) &&

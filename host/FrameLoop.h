@@ -197,10 +197,11 @@ class FrameLoop {
 
   // The refreshes that each of the last pictures needed, but for stalls: for its drawing, or from
   // the refresh before it to its present. Between its two thresholds the share stays as it is: with
-  // fewer pictures, chance would carry it across every few seconds where one in twenty is long.
+  // fewer pictures, chance would carry it across every few seconds where one in twenty is long, and
+  // with a lower threshold to fall, a few slow pictures left over would keep it grown for good.
   class LongView {
    public:
-    static constexpr size_t KEPT = 256;
+    static constexpr size_t KEPT = 512;
     static constexpr size_t FEWEST = 128;  // to judge by
 
     void keep(int refreshes) {
@@ -209,13 +210,13 @@ class FrameLoop {
     bool canJudge() const { return _count >= FEWEST; }
     // Of those kept: one in 16 or more.
     bool areOftenLongerThan(int share) const;
-    // Of those kept: one in 128 or fewer.
+    // Of those kept: one in 48 or fewer.
     bool areSeldomLongerThan(int share) const;
 
    private:
     static constexpr int MOST_REFRESHES = UINT8_MAX;
     static constexpr size_t OFTEN = 16;
-    static constexpr size_t SELDOM = 128;
+    static constexpr size_t SELDOM = 48;
 
     size_t kept() const { return std::min(_count, KEPT); }
     size_t longerThan(int share) const;

@@ -71,6 +71,9 @@ class SimulatedScreen final : public Screen {
   // From now on, as when a compositor starts or stops.
   void changeLateReturn(Clock::duration least, Clock::duration most);
 
+  // From now on, as when the scene changes.
+  void changeSlowDraws(double share) { _settings.slowDraws = share; }
+
   const std::vector<Picture>& pictures() const { return _pictures; }
 
   // Times that the loop's thread was put to sleep.

@@ -766,6 +766,30 @@ TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
   }
 }
 
+// Once the pictures are lighter again, the share falls, though a few of them are still slow.
+TEST(FrameLoopShareTest, AShareThatGrewForSlowPicturesFallsOnceTheyAreFewer) {
+  constexpr Clock::duration HEAVIER_FOR = 20s;
+  constexpr Clock::duration FALLS_WITHIN = 30s;
+  for (const double hertz : {60.0, 144.0}) {
+    SCOPED_TRACE(testing::Message() << hertz << " Hz");
+    const Clock::duration refresh = periodOf(hertz);
+    SimulatedScreen screen({.hertz = hertz,
+                            .drawCost = refresh / 2,
+                            .drawSpread = refresh / 20,
+                            .slowDraws = 0.15,
+                            .slowDrawCost = refresh * 23 / 20});
+    CountingGame game(screen);
+    game.played = HEAVIER_FOR + FALLS_WITHIN + 10s;
+    game.eachStep = [&](SimulatedScreen& lighterScreen, int step) {
+      if (step == HEAVIER_FOR / STEP) lighterScreen.changeSlowDraws(0.02);
+    };
+    FrameLoop(screen, STEP).run(game);
+    const Clock::time_point fallen = game.start() + HEAVIER_FOR + FALLS_WITHIN;
+    const Intervals intervals = intervalsFrom(screen.pictures(), fallen);
+    EXPECT_GE(intervals.ofOneRefresh, 0.9 * intervals.all);
+  }
+}
+
 // A stall tells nothing of the pictures to come, so the long view leaves it out: else stalls now
 // and then, with a few slow pictures, would seem as many as to call for every second refresh.
 TEST(FrameLoopShareTest, StallsNowAndThenLeaveTheShareAsItIs) {

@@ -715,6 +715,16 @@ TEST(FrameLoopShareTest, PicturesSlowByChanceLeaveTheShareAsItIs) {
   }
 }
 
+// Draws of half a refresh, a little spread, of which `share` take just over a refresh.
+SimulatedScreen::Settings withSlowPictures(double hertz, double share) {
+  const Clock::duration refresh = periodOf(hertz);
+  return {.hertz = hertz,
+          .drawCost = refresh / 2,
+          .drawSpread = refresh / 20,
+          .slowDraws = share,
+          .slowDrawCost = refresh * 23 / 20};
+}
+
 // How often the most common interval between pictures changes from one half second to the next:
 // a hitch leaves it as it is, a change of share does not.
 int cadenceChanges(const std::vector<SimulatedScreen::Picture>& pictures) {
@@ -747,15 +757,10 @@ TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
   for (const double hertz : {60.0, 144.0}) {
     for (const bool isHeld : {false, true}) {
       SCOPED_TRACE(testing::Message() << hertz << " Hz, " << (isHeld ? "held" : "slow"));
-      const Clock::duration refresh = periodOf(hertz);
-      SimulatedScreen::Settings settings{
-          .hertz = hertz, .drawCost = refresh / 2, .drawSpread = refresh / 20};
+      SimulatedScreen::Settings settings = withSlowPictures(hertz, isHeld ? 0 : ONE_IN_TWENTY);
       if (isHeld) {
         settings.heldReturns = ONE_IN_TWENTY;
-        settings.heldReturnCost = refresh / 2;
-      } else {
-        settings.slowDraws = ONE_IN_TWENTY;
-        settings.slowDrawCost = refresh * 23 / 20;
+        settings.heldReturnCost = periodOf(hertz) / 2;
       }
       SimulatedScreen screen(settings);
       CountingGame game(screen);
@@ -772,12 +777,7 @@ TEST(FrameLoopShareTest, AShareThatGrewForSlowPicturesFallsOnceTheyAreFewer) {
   constexpr Clock::duration FALLS_WITHIN = 30s;
   for (const double hertz : {60.0, 144.0}) {
     SCOPED_TRACE(testing::Message() << hertz << " Hz");
-    const Clock::duration refresh = periodOf(hertz);
-    SimulatedScreen screen({.hertz = hertz,
-                            .drawCost = refresh / 2,
-                            .drawSpread = refresh / 20,
-                            .slowDraws = 0.15,
-                            .slowDrawCost = refresh * 23 / 20});
+    SimulatedScreen screen(withSlowPictures(hertz, 0.15));
     CountingGame game(screen);
     game.played = HEAVIER_FOR + FALLS_WITHIN + 10s;
     game.eachStep = [&](SimulatedScreen& lighterScreen, int step) {
@@ -797,12 +797,7 @@ TEST(FrameLoopShareTest, StallsNowAndThenLeaveTheShareAsItIs) {
   constexpr int STALLS_EVERY = 20;  // steps
   constexpr Clock::duration STALL = 50ms;
   constexpr Clock::duration MOST_AT_EVERY_SECOND = 3s;  // of a minute, in runs of 0.1 s or more
-  const Clock::duration refresh = periodOf(HERTZ);
-  SimulatedScreen screen({.hertz = HERTZ,
-                          .drawCost = refresh / 2,
-                          .drawSpread = refresh / 20,
-                          .slowDraws = 0.02,
-                          .slowDrawCost = refresh * 23 / 20});
+  SimulatedScreen screen(withSlowPictures(HERTZ, 0.02));
   CountingGame game(screen);
   game.played = 60s;
   game.eachStep = [](SimulatedScreen& stallingScreen, int step) {

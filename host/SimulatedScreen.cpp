@@ -12,7 +12,8 @@ constexpr double START_PHASE = 0.37;
 
 }  // namespace
 
-SimulatedScreen::SimulatedScreen(const Settings& settings) : _settings(settings) {
+SimulatedScreen::SimulatedScreen(const Settings& settings)
+    : _settings(settings), _random(settings.seed) {
   const std::chrono::duration<double> phase(START_PHASE / settings.hertz);
   _now = refreshAt(0) + std::chrono::round<Clock::duration>(phase);
 }

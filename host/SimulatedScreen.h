@@ -43,6 +43,8 @@ class SimulatedScreen final : public Screen {
     // A share of the waiting swaps that return later still, though their pictures showed.
     double heldReturns = 0;
     Clock::duration heldReturnCost{};
+    // Of the random times and shares, so that a case can be run again with other chances.
+    unsigned seed = std::minstd_rand::default_seed;
   };
 
   // A presented picture: when it shows, and on which refresh it is first seen.

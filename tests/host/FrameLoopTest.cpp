@@ -775,18 +775,23 @@ TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
 TEST(FrameLoopShareTest, AShareThatGrewForSlowPicturesFallsOnceTheyAreFewer) {
   constexpr Clock::duration HEAVIER_FOR = 20s;
   constexpr Clock::duration FALLS_WITHIN = 30s;
+  constexpr double LEFT_OVER = 0.02;
   for (const double hertz : {60.0, 144.0}) {
-    SCOPED_TRACE(testing::Message() << hertz << " Hz");
-    SimulatedScreen screen(withSlowPictures(hertz, 0.15));
-    CountingGame game(screen);
-    game.played = HEAVIER_FOR + FALLS_WITHIN + 10s;
-    game.eachStep = [&](SimulatedScreen& lighterScreen, int step) {
-      if (step == HEAVIER_FOR / STEP) lighterScreen.changeSlowDraws(0.02);
-    };
-    FrameLoop(screen, STEP).run(game);
-    const Clock::time_point fallen = game.start() + HEAVIER_FOR + FALLS_WITHIN;
-    const Intervals intervals = intervalsFrom(screen.pictures(), fallen);
-    EXPECT_GE(intervals.ofOneRefresh, 0.9 * intervals.all);
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      SCOPED_TRACE(testing::Message() << hertz << " Hz, seed " << seed);
+      SimulatedScreen::Settings settings = withSlowPictures(hertz, 0.15);
+      settings.seed = seed;
+      SimulatedScreen screen(settings);
+      CountingGame game(screen);
+      game.played = HEAVIER_FOR + FALLS_WITHIN + 10s;
+      game.eachStep = [&](SimulatedScreen& lighterScreen, int step) {
+        if (step == HEAVIER_FOR / STEP) lighterScreen.changeSlowDraws(LEFT_OVER);
+      };
+      FrameLoop(screen, STEP).run(game);
+      const Clock::time_point fallen = game.start() + HEAVIER_FOR + FALLS_WITHIN;
+      const Intervals intervals = intervalsFrom(screen.pictures(), fallen);
+      EXPECT_GE(intervals.ofOneRefresh, 0.9 * intervals.all);
+    }
   }
 }
 

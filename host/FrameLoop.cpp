@@ -407,7 +407,7 @@ bool FrameLoop::drawingsFit(Clock::duration time) const {
 }
 
 bool FrameLoop::LongView::areOftenLongerThan(int share) const {
-  return OFTEN * longerThan(share) >= KEPT;
+  return OFTEN * longerThan(share) >= kept();
 }
 
 bool FrameLoop::LongView::areSeldomLongerThan(int share) const {

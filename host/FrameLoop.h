@@ -208,7 +208,7 @@ class FrameLoop {
       _refreshes[_count++ % KEPT] = static_cast<uint8_t>(std::min(refreshes, MOST_REFRESHES));
     }
     bool canJudge() const { return _count >= FEWEST; }
-    // One in 16 or more of as many as are kept once full: before, the few kept come by chance.
+    // Of those kept: one in 16 or more.
     bool areOftenLongerThan(int share) const;
     // Of those kept: one in 48 or fewer.
     bool areSeldomLongerThan(int share) const;

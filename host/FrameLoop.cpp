@@ -73,9 +73,10 @@ Clock::duration stallSlack(Clock::duration refresh) {
 }
 
 // A share falls only with this much room to spare, or a cost near a refresh would flip it to and
-// fro.
+// fro: with the margin, three eighths of a refresh. At high rates the margin's least millisecond is
+// much of a refresh, and a quarter more would let a grown share fall only for pictures of half one.
 Clock::duration shareHysteresis(Clock::duration refresh) {
-  return refresh / 4;
+  return std::max(refresh / 8, refresh * 3 / 8 - marginOf(refresh));
 }
 
 // Where the swap waits, a picture too long for its share misses its refresh, and those after it

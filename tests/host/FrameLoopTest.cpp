@@ -776,7 +776,7 @@ TEST(FrameLoopShareTest, AShareThatGrewForSlowPicturesFallsOnceTheyAreFewer) {
   constexpr Clock::duration HEAVIER_FOR = 20s;
   constexpr Clock::duration FALLS_WITHIN = 30s;
   constexpr double LEFT_OVER = 0.02;
-  for (const double hertz : {60.0, 144.0}) {
+  for (const double hertz : {60.0, 144.0, 240.0}) {
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
       SCOPED_TRACE(testing::Message() << hertz << " Hz, seed " << seed);
       SimulatedScreen::Settings settings = withSlowPictures(hertz, 0.15);

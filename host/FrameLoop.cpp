@@ -73,9 +73,16 @@ Clock::duration stallSlack(Clock::duration refresh) {
 }
 
 // A share falls only with this much room to spare, or a cost near a refresh would flip it to and
-// fro: with the margin, three eighths of a refresh. At high rates the margin's least millisecond is
-// much of a refresh, and a quarter more would let a grown share fall only for pictures of half one.
+// fro.
 Clock::duration shareHysteresis(Clock::duration refresh) {
+  return refresh / 4;
+}
+
+// Beside the present's margin, where the swap waits, the drawings leave less room at high rates:
+// there the margin's least millisecond is much of a refresh, and a quarter more would let a grown
+// share fall only for pictures of half one. With the margin it is three eighths of a refresh, but
+// never under an eighth; the long view of the drawings keeps chance from flipping the share.
+Clock::duration hysteresisBesideMargin(Clock::duration refresh) {
   return std::max(refresh / 8, refresh * 3 / 8 - marginOf(refresh));
 }
 
@@ -360,11 +367,17 @@ int FrameLoop::shareThatFits(int current) const {
   const int most = std::max(
       1, static_cast<int>(FramePacer::MOST_STEPS_PER_PICTURE * _stepInterval / _reportedRefresh));
   for (int share = 1; share < most; ++share) {
-    const bool isFalling = share < current;
-    const Clock::duration room = isFalling ? shareHysteresis(_reportedRefresh) : 0ns;
-    if (fitsIn(share * _reportedRefresh - room, isFalling)) return share;
+    const Clock::duration time = share * _reportedRefresh;
+    if (share < current ? fitsWithRoom(time) : fitsIn(time, false)) return share;
   }
   return most;
+}
+
+bool FrameLoop::fitsWithRoom(Clock::duration time) const {
+  const Clock::duration room = shareHysteresis(_reportedRefresh);
+  if (_timing == Timing::ByClock) return fitsIn(time - room, true);
+  return swapCost(true) + presentMargin() + hysteresisBesideMargin(_reportedRefresh) <= time &&
+         swapBusy(true) + room <= time;
 }
 
 // Where the swap waits, a picture that is late misses its refresh, so it fits only if it can be

@@ -245,6 +245,7 @@ class FrameLoop {
   Clock::duration swapCost(bool isFalling) const;
   Clock::duration swapBusy(bool isFalling) const;
   bool fitsIn(Clock::duration time, bool isFalling) const;
+  bool fitsWithRoom(Clock::duration time) const;  // to fall to
   Clock::duration gridAllowance() const;
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;

@@ -795,6 +795,26 @@ TEST(FrameLoopShareTest, AShareThatGrewForSlowPicturesFallsOnceTheyAreFewer) {
   }
 }
 
+// At high rates the busy time keeps its quarter of a refresh of room to fall: with less, where
+// returns come late, a share that falls soon misses, and grows again.
+TEST(FrameLoopShareTest, LateReturnsAtAHighRateLeaveTheShareAsItIs) {
+  constexpr double HERTZ = 360;
+  constexpr int MOST_CHANGES = 4;  // in a minute
+  const Clock::duration refresh = periodOf(HERTZ);
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SimulatedScreen screen({.hertz = HERTZ,
+                            .drawCost = refresh * 9 / 10,
+                            .drawSpread = refresh / 20,
+                            .lateReturn = {1ms, 4ms},
+                            .seed = seed});
+    CountingGame game(screen);
+    game.played = 70s;
+    FrameLoop(screen, STEP).run(game);
+    EXPECT_LE(cadenceChanges(screen.pictures()), MOST_CHANGES);
+  }
+}
+
 // A stall tells nothing of the pictures to come, so the long view leaves it out: else stalls now
 // and then, with a few slow pictures, would seem as many as to call for every second refresh.
 TEST(FrameLoopShareTest, StallsNowAndThenLeaveTheShareAsItIs) {

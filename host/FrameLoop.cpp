@@ -211,6 +211,9 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   const Clock::time_point returned = _screen.now();
   _lastShown = _grid.follow(made, returned);
   _returnedLate = returned - _lastShown;
+  if (_grid.hasComeSooner()) _lateReturns = {};
+  _lateReturns.judge(returned, _grid.usualLateness() > marginOf(_reportedRefresh),
+                     _returnedLate > period() / 2);
   if (isProbe) {
     learnWhetherSwapWaits(made, shown, returned);
   } else if (_grid.hasComeSooner()) {
@@ -253,6 +256,7 @@ void FrameLoop::followRefresh() {
   _reportedRefresh = refresh;
   _grid.restart(refresh);
   _lateStart = {};
+  _lateReturns = {};
   _snugFall = {};
   _drawings = {};
   _busyTimes = {};
@@ -352,8 +356,7 @@ Clock::duration FrameLoop::swapBusy(bool isFalling) const {
 }
 
 Clock::duration FrameLoop::gridAllowance() const {
-  const bool returnsLate =
-      _timing == Timing::BySwap && _grid.usualLateness() > marginOf(_reportedRefresh);
+  const bool returnsLate = _timing == Timing::BySwap && _lateReturns.areLate();
   return returnsLate ? lateGridAllowance(_reportedRefresh) : 0ns;
 }
 
@@ -452,6 +455,34 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
       "shown {:.3f} ms, planned {:.3f} ms, {} steps, fraction {:.4f}, moment {:.4f}, begun {}",
       millis(_screen.now() - _start), millis(shown - _start), steps, stepFraction,
       static_cast<double>(_stepsTaken - 1) + stepFraction, wasBegunLate ? "late" : "at once");
+}
+
+void FrameLoop::LateReturns::judge(Clock::time_point now, bool areLate, bool hasMissed) {
+  if (_areLate) {
+    if (!areLate && now >= _keptUntil) beOnTime();
+    return;
+  }
+  if (_judged < JUDGED_AFTER_ON_TIME) {
+    ++_judged;
+    _missed += hasMissed;
+  }
+  if (_missed >= MISSES_TO_BE_LATE_AGAIN) {
+    beLate(now, std::clamp(2 * _spell, FIRST_SPELL, LONGEST_SPELL));
+  } else if (areLate) {
+    beLate(now, {});
+  }
+}
+
+void FrameLoop::LateReturns::beLate(Clock::time_point now, Clock::duration spell) {
+  _areLate = true;
+  _spell = spell;
+  _keptUntil = now + spell;
+}
+
+void FrameLoop::LateReturns::beOnTime() {
+  _areLate = false;
+  _judged = 0;
+  _missed = 0;
 }
 
 void FrameLoop::LateStart::judge(Clock::time_point now, bool hasMissed) {

@@ -171,6 +171,34 @@ class FrameLoop {
     Clock::time_point _keptUntil;
   };
 
+  // Whether the returns of a waiting swap come, as a rule, later than a present's margin after the
+  // grid's refreshes, so that the grid may lie late and a present leaves room for that. The room
+  // makes the pictures show at their refreshes, and then their returns come on the grid; taken as
+  // on time, the room goes, the pictures miss, and they come a refresh late, until their median
+  // says so again. So where most of the first pictures after the returns came on time miss, the
+  // returns are late again at once, for a spell that doubles each time that it happens again.
+  class LateReturns {
+   public:
+    bool areLate() const { return _areLate; }
+    // After each return: `areLate` by the last returns; `hasMissed` where it came a refresh late.
+    void judge(Clock::time_point now, bool areLate, bool hasMissed);
+
+   private:
+    static constexpr int JUDGED_AFTER_ON_TIME = 8;
+    static constexpr int MISSES_TO_BE_LATE_AGAIN = 6;  // returns held up seldom come so many
+    static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
+    static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
+
+    void beLate(Clock::time_point now, Clock::duration spell);
+    void beOnTime();
+
+    bool _areLate = false;
+    Clock::duration _spell{};
+    Clock::time_point _keptUntil;
+    int _judged = JUDGED_AFTER_ON_TIME;  // since the returns came on time; none before
+    int _missed = 0;                     // of those
+  };
+
   // A share falls only with room to spare below, or a cost near a refresh would flip it to and fro.
   // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
   // scene also falls where the pictures have fitted the share below without it for a while. Where
@@ -272,6 +300,7 @@ class FrameLoop {
   Recent _busy;  // from the refresh before a picture to its present, where the swap waits
   RefreshGrid _grid;
   LateStart _lateStart;
+  LateReturns _lateReturns;
   SnugFall _snugFall;
   LongView _drawings;
   LongView _busyTimes;       // from the refresh before each picture to its present

@@ -327,6 +327,32 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
   }
 }
 
+// Where every return comes 2 to 3 ms after its refresh, the grid lies 2 ms late, and the room that
+// a present leaves for that is what makes the pictures show at their refreshes; but then the
+// returns come on the grid, as if on time. Without the room, the pictures would miss and show a
+// refresh after the moment that they were drawn for, until the returns told it again.
+TEST(FrameLoopLateSwapTest, ReturnsOnTimeForTheGridsAllowanceKeepIt) {
+  constexpr Clock::duration SETTLING = 3s;
+  for (const Clock::duration draw : {5000us, 5500us, 6000us}) {
+    SCOPED_TRACE(testing::Message() << millis(draw) << " ms draws");
+    SimulatedScreen screen({.hertz = 144, .drawCost = draw, .lateReturn = {2ms, 3ms}});
+    CountingGame game(screen);
+    game.played = 60s;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    std::vector<double> leads;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() >= SETTLING) {
+        leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
+      }
+    }
+    const double usual = quantile(leads, 0.5);
+    std::vector<double> offUsual;
+    for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
+    EXPECT_LE(quantile(offUsual, 0.99), 1.0);
+  }
+}
+
 // A return held up by a whole refresh looks like a picture that missed it; but each picture is
 // still drawn for its showing.
 TEST(FrameLoopLateSwapTest, ReturnsHeldUpByARefreshLeaveEachPictureDrawnForItsShowing) {

@@ -300,6 +300,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
   return name;
 });
 
+// How far from the usual a picture shown after `settling` was drawn from its showing, but for the
+// farthest hundredth, in ms.
+double mostOffTheUsualLead(const SimulatedScreen& screen, const CountingGame& game,
+                           Clock::duration settling) {
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  std::vector<double> leads;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].shown - game.start() >= settling) {
+      leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
+    }
+  }
+  const double usual = quantile(leads, 0.5);
+  std::vector<double> offUsual;
+  for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
+  return quantile(offUsual, 0.99);
+}
+
 // Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
 // all show a little after the moment that they were drawn for; but by as much from one to the next.
 TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
@@ -313,17 +330,7 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
                             .lateReturn = {1ms, 10ms}});
     CountingGame game(screen);
     FrameLoop(screen, STEP).run(game);
-    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-    std::vector<double> leads;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-      if (pictures[i].shown - game.start() >= SETTLING) {
-        leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
-      }
-    }
-    const double usual = quantile(leads, 0.5);
-    std::vector<double> offUsual;
-    for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
-    EXPECT_LE(quantile(offUsual, 0.99), 1.0);
+    EXPECT_LE(mostOffTheUsualLead(screen, game, SETTLING), 1.0);
   }
 }
 
@@ -339,17 +346,7 @@ TEST(FrameLoopLateSwapTest, ReturnsOnTimeForTheGridsAllowanceKeepIt) {
     CountingGame game(screen);
     game.played = 60s;
     FrameLoop(screen, STEP).run(game);
-    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-    std::vector<double> leads;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-      if (pictures[i].shown - game.start() >= SETTLING) {
-        leads.push_back(millis(game.drawnFor[i] - pictures[i].shown));
-      }
-    }
-    const double usual = quantile(leads, 0.5);
-    std::vector<double> offUsual;
-    for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
-    EXPECT_LE(quantile(offUsual, 0.99), 1.0);
+    EXPECT_LE(mostOffTheUsualLead(screen, game, SETTLING), 1.0);
   }
 }
 

@@ -176,7 +176,8 @@ class FrameLoop {
   // makes the pictures show at their refreshes, and then their returns come on the grid; taken as
   // on time, the room goes, the pictures miss, and they come a refresh late, until their median
   // says so again. So where most of the first pictures after the returns came on time miss, the
-  // returns are late again at once, for a spell that doubles each time that it happens again.
+  // returns are late again at once, for a spell that doubles each time that it happens again; but
+  // not where the returns themselves say that they are late again.
   class LateReturns {
    public:
     bool areLate() const { return _areLate; }
@@ -187,7 +188,8 @@ class FrameLoop {
     static constexpr int JUDGED_AFTER_ON_TIME = 8;
     static constexpr int MISSES_TO_BE_LATE_AGAIN = 6;  // returns held up seldom come so many
     static constexpr Clock::duration FIRST_SPELL = std::chrono::seconds(4);
-    static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(64);
+    // Where the returns have come on time for good, the room is kept as long.
+    static constexpr Clock::duration LONGEST_SPELL = std::chrono::seconds(16);
 
     void beLate(Clock::time_point now, Clock::duration spell);
     void beOnTime();

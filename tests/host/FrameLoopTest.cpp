@@ -439,6 +439,42 @@ TEST(FrameLoopLateSwapTest, OneReturnOnTimeAmongLateOnesLeavesEachRefreshItsPict
             0.85 * intervals.all);  // the trials of the late start cost some
 }
 
+// Once the returns come on time for good, the allowance kept for them goes within its longest
+// spell, whether the compositor stops at once or its delay fades away, and every refresh has its
+// picture again. The spells have grown their longest after a minute or two.
+TEST(FrameLoopLateSwapTest, AnAllowanceKeptForLateReturnsGoesOnceTheyComeOnTime) {
+  constexpr double FADE_PER_STEP = 0.5 / 60;  // ms: half a millisecond a second
+  constexpr Clock::duration JUDGED = 10s;
+  struct Ending {
+    const char* name;
+    bool fades;
+    Clock::duration recovery;  // the share's fall; after a fade, the longest spell before it
+  };
+  for (const Ending ending :
+       {Ending{"a compositor that stops", false, 8s}, Ending{"a delay that fades", true, 30s}}) {
+    for (const int onTimeFromStep : {6000, 7800, 9600}) {  // after 100, 130 and 160 s
+      SCOPED_TRACE(testing::Message() << ending.name << " after " << onTimeFromStep << " steps");
+      SimulatedScreen screen({.hertz = 144, .drawCost = 5ms, .lateReturn = {2ms, 3ms}});
+      CountingGame game(screen);
+      const Clock::duration onTimeFrom = onTimeFromStep * STEP;
+      game.played = onTimeFrom + ending.recovery + JUDGED;
+      game.eachStep = [&](SimulatedScreen& lateScreen, int step) {
+        if (step < onTimeFromStep) return;
+        const double faded = ending.fades ? (step - onTimeFromStep) * FADE_PER_STEP : 3;
+        const auto late = [&](double from) {
+          return std::chrono::round<Clock::duration>(
+              std::chrono::duration<double, std::milli>(std::max(0.0, from - faded)));
+        };
+        lateScreen.changeLateReturn(late(2), late(3));
+      };
+      FrameLoop(screen, STEP).run(game);
+      const Intervals intervals =
+          intervalsFrom(screen.pictures(), game.start() + onTimeFrom + ending.recovery);
+      EXPECT_GE(intervals.ofOneRefresh, 0.95 * intervals.all);
+    }
+  }
+}
+
 // Returns held up at random, for minutes, now and then look like a late start that misses: the
 // start at once is tried, misses as often, and is tried again less and less often. So pictures are
 // begun nearly as late as where no return is held up.

@@ -102,6 +102,12 @@ Clock::duration lateGridAllowance(Clock::duration refresh) {
   return refresh / 4;
 }
 
+// Returns that showed at their refreshes and come, as a rule, more than half a present's margin
+// after the grid lie so near the margin that a miss or two carry the median of all across it.
+Clock::duration nearlyLate(Clock::duration refresh) {
+  return marginOf(refresh) / 2;
+}
+
 // The grid's period is fitted from this many returns on.
 constexpr size_t RETURNS_TO_FIT = 32;
 // A return that comes so much sooner than all those before it says that they were all late by as
@@ -213,6 +219,7 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   _returnedLate = returned - _lastShown;
   if (_grid.hasComeSooner()) _lateReturns = {};
   _lateReturns.judge(returned, _grid.usualLateness() > marginOf(_reportedRefresh),
+                     _grid.usualLatenessOfShown() > nearlyLate(_reportedRefresh),
                      _returnedLate > period() / 2);
   if (isProbe) {
     learnWhetherSwapWaits(made, shown, returned);
@@ -457,7 +464,8 @@ void FrameLoop::logPicture(Clock::time_point shown, int steps, float stepFractio
       static_cast<double>(_stepsTaken - 1) + stepFraction, wasBegunLate ? "late" : "at once");
 }
 
-void FrameLoop::LateReturns::judge(Clock::time_point now, bool areLate, bool hasMissed) {
+void FrameLoop::LateReturns::judge(Clock::time_point now, bool areLate, bool areNearlyLate,
+                                   bool hasMissed) {
   if (_areLate) {
     if (!areLate && now >= _keptUntil) beOnTime();
     return;
@@ -466,7 +474,9 @@ void FrameLoop::LateReturns::judge(Clock::time_point now, bool areLate, bool has
     ++_judged;
     _missed += hasMissed;
   }
-  if (_missed >= MISSES_TO_BE_LATE_AGAIN) {
+  const bool haveTippedTheMedian =
+      areLate && areNearlyLate && _missed > 0 && _judged < JUDGED_AFTER_ON_TIME;
+  if (_missed >= MISSES_TO_BE_LATE_AGAIN || haveTippedTheMedian) {
     beLate(now, std::clamp(2 * _spell, FIRST_SPELL, LONGEST_SPELL));
   } else if (areLate) {
     beLate(now, {});
@@ -562,6 +572,7 @@ void FrameLoop::RefreshGrid::restart(Clock::duration period) {
   _period = period;
   _count = 0;
   _lateness = {};
+  _shownLateness = {};
   _sinceStep = KEPT;
 }
 
@@ -575,6 +586,7 @@ Clock::time_point FrameLoop::RefreshGrid::follow(Clock::time_point made,
   _returns[_count++ % KEPT] = shown;
   fit();
   _lateness.keep(lateness(shown));
+  if (lateness(shown) <= _period / 2) _shownLateness.keep(lateness(shown));
   return at(shown.refresh);
 }
 

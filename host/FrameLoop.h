@@ -91,6 +91,9 @@ class FrameLoop {
     Clock::time_point follow(Clock::time_point made, Clock::time_point returned);
     // How long after the refresh at which it showed the swap of a picture returned, as a rule.
     Clock::duration usualLateness() const { return _lateness.median(); }
+    // The same of the returns that came within half a refresh of it: not those that missed it,
+    // or were held up.
+    Clock::duration usualLatenessOfShown() const { return _shownLateness.median(); }
     // Whether the returns have come much sooner than all those before them, a few in a row.
     bool hasComeSooner() const { return _hasComeSooner; }
     // Whether what the grid says of a return's lateness holds: not so where it has moved to one
@@ -117,6 +120,7 @@ class FrameLoop {
     Clock::duration _period{};
     Clock::time_point _anchor;  // of refresh 0
     Recent _lateness;
+    Recent _shownLateness;
     size_t _sinceStep = KEPT;     // returns since the grid last moved its kept returns
     size_t _onGridSinceStep = 0;  // of the first of those, on the grid
     bool _hasComeSooner = false;
@@ -177,12 +181,15 @@ class FrameLoop {
   // on time, the room goes, the pictures miss, and they come a refresh late, until their median
   // says so again. So where most of the first pictures after the returns came on time miss, the
   // returns are late again at once, for a spell that doubles each time that it happens again; but
-  // not where the returns themselves say that they are late again.
+  // not where the returns themselves say that they are late again, unless they say so among those
+  // first pictures, after one missed, while the returns that showed lie near the margin: there a
+  // miss or two without the room carry the median across it, and back once the room is there.
   class LateReturns {
    public:
     bool areLate() const { return _areLate; }
-    // After each return: `areLate` by the last returns; `hasMissed` where it came a refresh late.
-    void judge(Clock::time_point now, bool areLate, bool hasMissed);
+    // After each return: `areLate` by the last returns, `areNearlyLate` by those of them that
+    // showed at their refreshes; `hasMissed` where it came a refresh late.
+    void judge(Clock::time_point now, bool areLate, bool areNearlyLate, bool hasMissed);
 
    private:
     static constexpr int JUDGED_AFTER_ON_TIME = 8;

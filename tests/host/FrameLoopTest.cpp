@@ -337,12 +337,22 @@ TEST(FrameLoopLateSwapTest, EachPictureIsDrawnAsFarFromItsShowingAsTheOthers) {
 // Where every return comes 2 to 3 ms after its refresh, the grid lies 2 ms late, and the room that
 // a present leaves for that is what makes the pictures show at their refreshes; but then the
 // returns come on the grid, as if on time. Without the room, the pictures would miss and show a
-// refresh after the moment that they were drawn for, until the returns told it again.
+// refresh after the moment that they were drawn for, until the returns told it again. Where they
+// come 1 to 3 ms late, their lateness after the grid lies about the margin, and the few misses
+// without the room are enough to tell it again, soon.
 TEST(FrameLoopLateSwapTest, ReturnsOnTimeForTheGridsAllowanceKeepIt) {
   constexpr Clock::duration SETTLING = 3s;
-  for (const Clock::duration draw : {5000us, 5500us, 6000us}) {
-    SCOPED_TRACE(testing::Message() << millis(draw) << " ms draws");
-    SimulatedScreen screen({.hertz = 144, .drawCost = draw, .lateReturn = {2ms, 3ms}});
+  struct Late {
+    Clock::duration draw, least, most;
+  };
+  for (const Late late : {Late{5000us, 2ms, 3ms}, Late{5500us, 2ms, 3ms}, Late{6000us, 2ms, 3ms},
+                          Late{5000us, 1ms, 3ms}, Late{5000us, 2ms, 4ms}, Late{5000us, 1500us, 3ms},
+                          Late{5500us, 1500us, 3ms}}) {
+    SCOPED_TRACE(testing::Message()
+                 << millis(late.draw) << " ms draws, returns " << millis(late.least) << " to "
+                 << millis(late.most) << " ms late");
+    SimulatedScreen screen(
+        {.hertz = 144, .drawCost = late.draw, .lateReturn = {late.least, late.most}});
     CountingGame game(screen);
     game.played = 60s;
     FrameLoop(screen, STEP).run(game);

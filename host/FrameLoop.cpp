@@ -108,6 +108,19 @@ Clock::duration nearlyLate(Clock::duration refresh) {
   return marginOf(refresh) / 2;
 }
 
+// A picture tried with less of the grid's allowance than it has, leaves at least this much more
+// than the longest lead that missed.
+Clock::duration leadResolution(Clock::duration refresh) {
+  return refresh / 32;
+}
+
+// A waiting swap that returns less than this after its refresh has shown at it; one that missed
+// returns a refresh later. The two are told apart where the returns come as a rule within half as
+// much, for then hardly any of those that showed come later.
+Clock::duration shownWithin(Clock::duration refresh) {
+  return refresh * 3 / 4;
+}
+
 // The grid's period is fitted from this many returns on.
 constexpr size_t RETURNS_TO_FIT = 32;
 // A return that comes so much sooner than all those before it says that they were all late by as
@@ -186,6 +199,9 @@ Clock::time_point FrameLoop::nextShowing(Clock::time_point now, bool isProbe) co
   const Clock::time_point shown = _lastShown + _share * refresh;
   const Clock::time_point ready = now + timeToReady(isProbe);
   if (shown >= ready) return shown;
+  if (!isProbe && canTellGridLead() && ready - gridAllowance() + triedAllowance() <= shown) {
+    return shown;  // tried with less of the allowance: missed, it shows where it would anyway
+  }
   const bool usuallyFits = usualCost() + marginOf(_reportedRefresh) <= _share * _reportedRefresh;
   if (_timing == Timing::ByClock && usuallyFits && ready - shown < refresh / 2) return ready;
   return shown + (ready - shown + refresh - 1ns) / refresh * refresh;
@@ -228,6 +244,25 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   } else if (made < shown && _grid.isSettled()) {
     _lateStart.judge(returned, hasMissed(shown, returned, period()));
   }
+  judgeGridLead(made, shown, returned, isProbe);
+}
+
+// What the leads have shown holds only for the grid as it lies, and while the returns are late.
+// Where a miss cannot be told from a late return, the least lead that showed may have been one
+// that missed, so the allowance is whole again.
+void FrameLoop::judgeGridLead(Clock::time_point made, Clock::time_point shown,
+                              Clock::time_point returned, bool isProbe) {
+  if (isProbe || _grid.hasComeSooner() || !_grid.isSettled() || !_lateReturns.areLate()) {
+    _gridLead = {};
+  } else if (!canTellGridLead()) {
+    _gridLead.forgetShown();
+  } else if (made < shown) {
+    _gridLead.judge(shown - made, returned - shown < shownWithin(period()));
+  }
+}
+
+bool FrameLoop::canTellGridLead() const {
+  return _grid.isSettled() && _grid.usualLateness() < shownWithin(period()) / 2;
 }
 
 // The picture shows as the swap is done. The rhythm is the loop's own, so a swap that is late once
@@ -264,6 +299,7 @@ void FrameLoop::followRefresh() {
   _grid.restart(refresh);
   _lateStart = {};
   _lateReturns = {};
+  _gridLead = {};
   _snugFall = {};
   _drawings = {};
   _busyTimes = {};
@@ -362,9 +398,30 @@ Clock::duration FrameLoop::swapBusy(bool isFalling) const {
   return _busy.mostOfPeers(stallSlack(_reportedRefresh), hitchesAllowed(isFalling));
 }
 
+// Where the returns are late, the grid lies no later than the least lead that showed: the margin
+// beside it is for waking up late, as ever.
 Clock::duration FrameLoop::gridAllowance() const {
   const bool returnsLate = _timing == Timing::BySwap && _lateReturns.areLate();
-  return returnsLate ? lateGridAllowance(_reportedRefresh) : 0ns;
+  if (!returnsLate) return 0ns;
+  const Clock::duration most = lateGridAllowance(_reportedRefresh);
+  const std::optional<Clock::duration> shown = _gridLead.leastShown();
+  return shown ? std::min(*shown, most) : most;
+}
+
+// A little more than the longest lead that missed.
+Clock::duration FrameLoop::triedAllowance() const {
+  return std::min(_gridLead.mostMissed() + leadResolution(_reportedRefresh), gridAllowance());
+}
+
+void FrameLoop::GridLead::judge(Clock::duration lead, bool hasShown) {
+  if (_leastShown && lead >= *_leastShown) {
+    _missedWithin = (_missedWithin << 1 | static_cast<uint32_t>(!hasShown)) & ((1u << JUDGED) - 1);
+    if (std::popcount(_missedWithin) >= MISSES_TO_FORGET) *this = {};
+  } else if (hasShown) {
+    _leastShown = lead;
+  } else {
+    _mostMissed = std::max(_mostMissed, lead);
+  }
 }
 
 Clock::duration FrameLoop::presentMargin() const {

@@ -208,6 +208,31 @@ class FrameLoop {
     int _missed = 0;                     // of those
   };
 
+  // How much of the grid's allowance the presents need: the grid may lie late, but seldom by a
+  // whole quarter of a refresh. A picture that would make the next refresh but for the allowance is
+  // tried for it, as it would show at the one after anyway: where it shows, the grid lies no later
+  // than its lead, before the grid's refresh, and the allowance shrinks to that; where it misses,
+  // no picture is tried with a lead as short again. Returns held up look like misses, so only a few
+  // among the presents made with the lead that showed say that it no longer holds.
+  class GridLead {
+   public:
+    // After each present made before the grid's refresh, by `lead`, where the returns are late.
+    void judge(Clock::duration lead, bool hasShown);
+    // The least lead that has shown, if any.
+    std::optional<Clock::duration> leastShown() const { return _leastShown; }
+    // The longest lead that has missed, shorter than the least that has shown.
+    Clock::duration mostMissed() const { return _mostMissed; }
+    void forgetShown() { _leastShown.reset(); }  // but not the misses
+
+   private:
+    static constexpr int JUDGED = 16;
+    static constexpr int MISSES_TO_FORGET = 4;
+
+    std::optional<Clock::duration> _leastShown;
+    Clock::duration _mostMissed{};
+    uint32_t _missedWithin = 0;  // of the last `JUDGED` presents made with at least the least lead
+  };
+
   // A share falls only with room to spare below, or a cost near a refresh would flip it to and fro.
   // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
   // scene also falls where the pictures have fitted the share below without it for a while. Where
@@ -284,6 +309,10 @@ class FrameLoop {
   bool fitsIn(Clock::duration time, bool isFalling) const;
   bool fitsWithRoom(Clock::duration time) const;  // to fall to
   Clock::duration gridAllowance() const;
+  Clock::duration triedAllowance() const;
+  bool canTellGridLead() const;
+  void judgeGridLead(Clock::time_point made, Clock::time_point shown, Clock::time_point returned,
+                     bool isProbe);
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
   void judgeShare(Clock::time_point now);
@@ -310,6 +339,7 @@ class FrameLoop {
   RefreshGrid _grid;
   LateStart _lateStart;
   LateReturns _lateReturns;
+  GridLead _gridLead;
   SnugFall _snugFall;
   LongView _drawings;
   LongView _busyTimes;       // from the refresh before each picture to its present

@@ -485,6 +485,38 @@ TEST(FrameLoopLateSwapTest, AnAllowanceKeptForLateReturnsGoesOnceTheyComeOnTime)
   }
 }
 
+// Where the returns come late by a spread of milliseconds, the grid lies along the earliest of
+// them, and little later than the refreshes: the pictures that the spread begins late still make
+// them, for they need much less than a quarter of a refresh of allowance. So each keeps its share.
+TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
+  constexpr Clock::duration SETTLING = 10s;
+  struct Spread {
+    Clock::duration least, most;
+    Clock::duration draw;
+    int share;
+  };
+  for (const Spread spread :
+       {Spread{1ms, 10ms, 5ms, 1}, Spread{0ms, 5ms, 8ms, 1}, Spread{1ms, 10ms, 22ms, 2}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "60 Hz, " << millis(spread.least) << " to " << millis(spread.most)
+                 << " ms late, " << millis(spread.draw) << " ms draws");
+    SimulatedScreen screen(
+        {.hertz = 60, .drawCost = spread.draw, .lateReturn = {spread.least, spread.most}});
+    CountingGame game(screen);
+    game.played = 40s;
+    FrameLoop(screen, STEP).run(game);
+    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+    int intervals = 0;
+    int ofTheShare = 0;
+    for (size_t i = 1; i < pictures.size(); ++i) {
+      if (pictures[i].shown - game.start() < SETTLING) continue;
+      ++intervals;
+      ofTheShare += pictures[i].refresh - pictures[i - 1].refresh == spread.share;
+    }
+    EXPECT_GE(ofTheShare, 0.97 * intervals);
+  }
+}
+
 // Returns held up at random, for minutes, now and then look like a late start that misses: the
 // start at once is tried, misses as often, and is tried again less and less often. So pictures are
 // begun nearly as late as where no return is held up.

@@ -419,15 +419,18 @@ TEST(FrameLoopLateSwapTest, WhereEveryReturnComesMillisecondsLateEachRefreshStil
 struct Intervals {
   int all = 0;
   int ofOneRefresh = 0;
+  int ofTheShare = 0;  // that was asked for
 };
 
 Intervals intervalsFrom(const std::vector<SimulatedScreen::Picture>& pictures,
-                        Clock::time_point from) {
+                        Clock::time_point from, int share = 1) {
   Intervals intervals;
   for (size_t i = 1; i < pictures.size(); ++i) {
     if (pictures[i].shown < from) continue;
+    const int64_t refreshes = pictures[i].refresh - pictures[i - 1].refresh;
     ++intervals.all;
-    intervals.ofOneRefresh += pictures[i].refresh - pictures[i - 1].refresh == 1;
+    intervals.ofOneRefresh += refreshes == 1;
+    intervals.ofTheShare += refreshes == share;
   }
   return intervals;
 }
@@ -505,15 +508,9 @@ TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
     CountingGame game(screen);
     game.played = 40s;
     FrameLoop(screen, STEP).run(game);
-    const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
-    int intervals = 0;
-    int ofTheShare = 0;
-    for (size_t i = 1; i < pictures.size(); ++i) {
-      if (pictures[i].shown - game.start() < SETTLING) continue;
-      ++intervals;
-      ofTheShare += pictures[i].refresh - pictures[i - 1].refresh == spread.share;
-    }
-    EXPECT_GE(ofTheShare, 0.97 * intervals);
+    const Intervals intervals =
+        intervalsFrom(screen.pictures(), game.start() + SETTLING, spread.share);
+    EXPECT_GE(intervals.ofTheShare, 0.97 * intervals.all);
   }
 }
 

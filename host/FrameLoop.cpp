@@ -527,12 +527,12 @@ void FrameLoop::LateReturns::judge(Clock::time_point now, bool areLate, bool are
     if (!areLate && now >= _keptUntil) beOnTime();
     return;
   }
-  if (_judged < JUDGED_AFTER_ON_TIME) {
+  const bool isAmongTheFirst = _judged < JUDGED_AFTER_ON_TIME;
+  if (isAmongTheFirst) {
     ++_judged;
     _missed += hasMissed;
   }
-  const bool haveTippedTheMedian =
-      areLate && areNearlyLate && _missed > 0 && _judged < JUDGED_AFTER_ON_TIME;
+  const bool haveTippedTheMedian = areLate && areNearlyLate && _missed > 0 && isAmongTheFirst;
   if (_missed >= MISSES_TO_BE_LATE_AGAIN || haveTippedTheMedian) {
     beLate(now, std::clamp(2 * _spell, FIRST_SPELL, LONGEST_SPELL));
   } else if (areLate) {

@@ -222,7 +222,11 @@ class FrameLoop {
     std::optional<Clock::duration> leastShown() const { return _leastShown; }
     // The longest lead that has missed, shorter than the least that has shown.
     Clock::duration mostMissed() const { return _mostMissed; }
-    void forgetShown() { _leastShown.reset(); }  // but not the misses
+    // But not the leads that missed.
+    void forgetShown() {
+      _leastShown.reset();
+      _missedWithin = 0;
+    }
 
    private:
     static constexpr int JUDGED = 16;

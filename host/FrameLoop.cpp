@@ -399,13 +399,14 @@ Clock::duration FrameLoop::swapBusy(bool isFalling) const {
 }
 
 // Where the returns are late, the grid lies no later than the least lead that showed: the margin
-// beside it is for waking up late, as ever.
+// beside it is for waking up late, as ever. But a compositor may now and then need a picture a few
+// ms before the refresh, which one lead that showed does not tell: a margin more is left for that.
 Clock::duration FrameLoop::gridAllowance() const {
   const bool returnsLate = _timing == Timing::BySwap && _lateReturns.areLate();
   if (!returnsLate) return 0ns;
   const Clock::duration most = lateGridAllowance(_reportedRefresh);
   const std::optional<Clock::duration> shown = _gridLead.leastShown();
-  return shown ? std::min(*shown, most) : most;
+  return shown ? std::clamp(*shown, marginOf(_reportedRefresh), most) : most;
 }
 
 // A little more than the longest lead that missed.

@@ -36,7 +36,11 @@ void SimulatedScreen::present() {
     _pictures.push_back({_now, firstRefreshAfter(_now)});
     return;
   }
-  const int64_t refresh = firstRefreshAfter(_now);
+  int64_t refresh = firstRefreshAfter(_now);
+  if (isSlow(_settings.earlyDeadline.share) &&
+      refreshAt(refresh) - _now < _settings.earlyDeadline.before) {
+    refresh = firstRefreshAfter(refreshAt(refresh));
+  }
   _pictures.push_back({refreshAt(refresh), refresh});
   _now = refreshAt(refresh) + returningLate();
   ++_wakeUps;

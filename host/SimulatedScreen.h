@@ -43,6 +43,12 @@ class SimulatedScreen final : public Screen {
     // A share of the waiting swaps that return later still, though their pictures showed.
     double heldReturns = 0;
     Clock::duration heldReturnCost{};
+    // A share of the presents for which a compositor needs the picture so long before its refresh:
+    // one made later shows at the next.
+    struct {
+      double share = 0;
+      Clock::duration before{};
+    } earlyDeadline;
     // Of the random times and shares, so that a case can be run again with other chances.
     unsigned seed = std::minstd_rand::default_seed;
   };

@@ -300,10 +300,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameLoopTest, testing::ValuesIn(CASES), [](co
   return name;
 });
 
-// How far from the usual a picture shown after `settling` was drawn from its showing, but for the
-// farthest hundredth, in ms.
-double mostOffTheUsualLead(const SimulatedScreen& screen, const CountingGame& game,
-                           Clock::duration settling) {
+// How far from the usual each picture shown after `settling` was drawn from its showing, in ms.
+std::vector<double> offTheUsualLead(const SimulatedScreen& screen, const CountingGame& game,
+                                    Clock::duration settling) {
   const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
   std::vector<double> leads;
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -314,7 +313,13 @@ double mostOffTheUsualLead(const SimulatedScreen& screen, const CountingGame& ga
   const double usual = quantile(leads, 0.5);
   std::vector<double> offUsual;
   for (const double lead : leads) offUsual.push_back(std::abs(lead - usual));
-  return quantile(offUsual, 0.99);
+  return offUsual;
+}
+
+// The same, but for the farthest hundredth.
+double mostOffTheUsualLead(const SimulatedScreen& screen, const CountingGame& game,
+                           Clock::duration settling) {
+  return quantile(offTheUsualLead(screen, game, settling), 0.99);
 }
 
 // Where the swap returns late, nothing tells how late its earliest returns are, so the pictures may
@@ -512,6 +517,24 @@ TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
         intervalsFrom(screen.pictures(), game.start() + SETTLING, spread.share);
     EXPECT_GE(intervals.ofTheShare, 0.97 * intervals.all);
   }
+}
+
+// A compositor that now and then needs a picture some ms before its refresh makes those presented
+// later miss; the allowance, learnt from the presents that showed, still leaves room for most.
+TEST(FrameLoopLateSwapTest, ACompositorThatNeedsPicturesSoonerNowAndThenSeldomMissesThem) {
+  constexpr Clock::duration SETTLING = 10s;
+  const Clock::duration refresh = periodOf(60);
+  SimulatedScreen screen({.hertz = 60,
+                          .drawCost = refresh * 3 / 10,
+                          .lateReturn = {0ms, 5ms},
+                          .earlyDeadline = {.share = 0.05, .before = 3500us}});
+  CountingGame game(screen);
+  game.played = 120s;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<double> offUsual = offTheUsualLead(screen, game, SETTLING);
+  const auto isARefreshOff = [&](double off) { return off > millis(refresh) / 2; };
+  EXPECT_LE(std::ranges::count_if(offUsual, isARefreshOff),
+            0.01 * static_cast<double>(offUsual.size()));
 }
 
 // Returns held up at random, for minutes, now and then look like a late start that misses: the

@@ -405,8 +405,9 @@ Clock::duration FrameLoop::gridAllowance() const {
   const bool returnsLate = _timing == Timing::BySwap && _lateReturns.areLate();
   if (!returnsLate) return 0ns;
   const Clock::duration most = lateGridAllowance(_reportedRefresh);
+  const Clock::duration least = std::min(marginOf(_reportedRefresh), most);  // at high rates, most
   const std::optional<Clock::duration> shown = _gridLead.leastShown();
-  return shown ? std::clamp(*shown, marginOf(_reportedRefresh), most) : most;
+  return shown ? std::clamp(*shown, least, most) : most;
 }
 
 // A little more than the longest lead that missed.

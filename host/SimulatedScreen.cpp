@@ -39,7 +39,7 @@ void SimulatedScreen::present() {
   int64_t refresh = firstRefreshAfter(_now);
   if (isSlow(_settings.earlyDeadline.share) &&
       refreshAt(refresh) - _now < _settings.earlyDeadline.before) {
-    refresh = firstRefreshAfter(refreshAt(refresh));
+    refresh = firstRefreshAfter(_now + _settings.earlyDeadline.before);
   }
   _pictures.push_back({refreshAt(refresh), refresh});
   _now = refreshAt(refresh) + returningLate();

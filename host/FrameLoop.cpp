@@ -233,10 +233,7 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
   const Clock::time_point returned = _screen.now();
   _lastShown = _grid.follow(made, returned);
   _returnedLate = returned - _lastShown;
-  if (_grid.hasComeSooner()) _lateReturns = {};
-  _lateReturns.judge(returned, _grid.usualLateness() > marginOf(_reportedRefresh),
-                     _grid.usualLatenessOfShown() > nearlyLate(_reportedRefresh),
-                     _returnedLate > period() / 2);
+  judgeLateReturns(returned);
   if (isProbe) {
     learnWhetherSwapWaits(made, shown, returned);
   } else if (_grid.hasComeSooner()) {
@@ -245,6 +242,14 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, 
     _lateStart.judge(returned, hasMissed(shown, returned, period()));
   }
   judgeGridLead(made, shown, returned, isProbe);
+}
+
+// A grid that has come sooner, as when a compositor stops, has left the late returns behind.
+void FrameLoop::judgeLateReturns(Clock::time_point returned) {
+  if (_grid.hasComeSooner()) _lateReturns = {};
+  _lateReturns.judge(returned, _grid.usualLateness() > marginOf(_reportedRefresh),
+                     _grid.usualLatenessOfShown() > nearlyLate(_reportedRefresh),
+                     _returnedLate > period() / 2);
 }
 
 // What the leads have shown holds only for the grid as it lies, and while the returns are late.

@@ -315,6 +315,7 @@ class FrameLoop {
   Clock::duration gridAllowance() const;
   Clock::duration triedAllowance() const;
   bool canTellGridLead() const;
+  void judgeLateReturns(Clock::time_point returned);
   void judgeGridLead(Clock::time_point made, Clock::time_point shown, Clock::time_point returned,
                      bool isProbe);
   Clock::duration presentMargin() const;

@@ -169,6 +169,7 @@ void FrameLoop::showPicture(Game& game) {
   followRefresh();
   const bool isProbe = _timing == Timing::BySwap && _probesLeft > 0;
   const Clock::time_point shown = nextShowing(_screen.now(), isProbe);
+  const Clock::duration allowance = busyAllowance(isProbe);
   // Input that is read as late as the picture allows shows the sooner.
   const Clock::time_point start = shown - cost() - presentMargin();
   const bool startsLate = _timing == Timing::ByClock || (!isProbe && _lateStart.isOn());
@@ -184,7 +185,7 @@ void FrameLoop::showPicture(Game& game) {
   if (_timing == Timing::ByClock) {
     presentByClock(shown, drawing);
   } else {
-    presentBySwap(shown, drawing, isProbe);
+    presentBySwap(shown, drawing, allowance, isProbe);
   }
   if (_logsPictures) logPicture(shown, steps, stepFraction, startsLate);
 }
@@ -223,8 +224,9 @@ Clock::duration FrameLoop::period() const {
 
 // The picture showed at the refresh of the grid that followed its present, though the swap may
 // return long after: the rhythm is the display's, not that of the returns.
-void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe) {
-  keepBusy(_returnedLate + drawing);
+void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing,
+                              Clock::duration allowance, bool isProbe) {
+  keepBusy(_returnedLate + drawing, allowance);
   keepCost(drawing);
   const Clock::time_point earliest = shown - earliestPresentBefore(_reportedRefresh);
   if (_screen.now() < earliest) _screen.sleepUntil(earliest);
@@ -327,9 +329,9 @@ void FrameLoop::keepCost(Clock::duration picture) {
   judgeShare(_screen.now());
 }
 
-void FrameLoop::keepBusy(Clock::duration busy) {
-  _busy.keep(busy);
-  if (!isStallAmong(_busy, busy)) _busyTimes.keep(refreshesFor(busy, {}));
+void FrameLoop::keepBusy(Clock::duration busy, Clock::duration allowance) {
+  _busy.keep(busy, allowance);
+  if (!isStallAmong(_busy, busy)) _busyTimes.keep(refreshesFor(busy + allowance, {}));
 }
 
 bool FrameLoop::isStallAmong(const Recent& peers, Clock::duration duration) const {
@@ -413,6 +415,13 @@ Clock::duration FrameLoop::gridAllowance() const {
   const Clock::duration least = std::min(marginOf(_reportedRefresh), most);  // at high rates, most
   const std::optional<Clock::duration> shown = _gridLead.leastShown();
   return shown ? std::clamp(*shown, least, most) : most;
+}
+
+// Of the allowance, what a picture's busy time counts: as little as the plan tries it with, for a
+// picture that misses without that much is put a refresh later. Where no lead can be told, the
+// whole allowance is left for want of knowing better, and the pictures may well not need it.
+Clock::duration FrameLoop::busyAllowance(bool isProbe) const {
+  return !isProbe && canTellGridLead() ? triedAllowance() : 0ns;
 }
 
 // A little more than the longest lead that missed.
@@ -726,13 +735,19 @@ Clock::duration FrameLoop::Recent::median() const {
 Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few) const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
-  std::sort(sorted.begin(), sorted.begin() + count);
+  std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
   const Clock::duration stall = sorted[count / 2] * STALL_RATIO + slack;
-  const auto peers = std::upper_bound(sorted.begin(), sorted.begin() + count, stall);
-  const auto ofPeers = static_cast<size_t>(peers - sorted.begin());
+  std::array<Clock::duration, KEPT> peers{};
+  size_t ofPeers = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (_durations[i] <= stall) peers[ofPeers++] = _durations[i] + _besides[i];
+  }
+  std::sort(peers.begin(), peers.begin() + ofPeers);
   const Clock::duration most =
-      ofPeers == 0 ? Clock::duration{} : sorted[ofPeers - 1 - std::min(few, ofPeers - 1)];
-  return _count < FIRST_FEW ? std::min(most, latest() * STALL_RATIO + slack) : most;
+      ofPeers == 0 ? Clock::duration{} : peers[ofPeers - 1 - std::min(few, ofPeers - 1)];
+  const Clock::duration latestBeside =
+      _count == 0 ? Clock::duration{} : _besides[(_count - 1) % KEPT];
+  return _count < FIRST_FEW ? std::min(most, latest() * STALL_RATIO + slack + latestBeside) : most;
 }
 
 }  // namespace host

@@ -61,7 +61,11 @@ class FrameLoop {
     static constexpr size_t KEPT = 30;
     static constexpr size_t FIRST_FEW = KEPT / 2;  // too few for their median to tell a stall
 
-    void keep(Clock::duration duration) { _durations[_count++ % KEPT] = duration; }
+    // With what a duration asks beside it, which tells nothing of stalls.
+    void keep(Clock::duration duration, Clock::duration beside = {}) {
+      _besides[_count % KEPT] = beside;
+      _durations[_count++ % KEPT] = duration;
+    }
     // So many before the latest.
     Clock::duration latest(size_t back = 0) const {
       return back < std::min(_count, KEPT) ? _durations[(_count - 1 - back) % KEPT]
@@ -69,11 +73,12 @@ class FrameLoop {
     }
     Clock::duration median() const;
     // The longest but for stalls, longer than twice the median and `slack` more; and but for the
-    // `few` longest of the others.
+    // `few` longest of the others. Each with what it asks beside it.
     Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0) const;
 
    private:
     std::array<Clock::duration, KEPT> _durations{};
+    std::array<Clock::duration, KEPT> _besides{};
     size_t _count = 0;
   };
 
@@ -300,7 +305,8 @@ class FrameLoop {
   Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
   Clock::duration timeToReady(bool isProbe) const;  // for a picture begun now
   Clock::duration period() const;                   // from one showing to the next
-  void presentBySwap(Clock::time_point shown, Clock::duration drawing, bool isProbe);
+  void presentBySwap(Clock::time_point shown, Clock::duration drawing, Clock::duration allowance,
+                     bool isProbe);
   void presentByClock(Clock::time_point shown, Clock::duration drawing);
   void learnWhetherSwapWaits(Clock::time_point made, Clock::time_point shown,
                              Clock::time_point returned);
@@ -313,6 +319,7 @@ class FrameLoop {
   bool fitsIn(Clock::duration time, bool isFalling) const;
   bool fitsWithRoom(Clock::duration time) const;  // to fall to
   Clock::duration gridAllowance() const;
+  Clock::duration busyAllowance(bool isProbe) const;
   Clock::duration triedAllowance() const;
   bool canTellGridLead() const;
   void judgeLateReturns(Clock::time_point returned);
@@ -321,7 +328,7 @@ class FrameLoop {
   Clock::duration presentMargin() const;
   int shareThatFits(int current) const;
   void judgeShare(Clock::time_point now);
-  void keepBusy(Clock::duration busy);
+  void keepBusy(Clock::duration busy, Clock::duration allowance);
   bool isStallAmong(const Recent& peers, Clock::duration duration) const;
   int refreshesFor(Clock::duration picture, Clock::duration margin) const;
   bool drawingsFit(Clock::duration time) const;
@@ -340,7 +347,8 @@ class FrameLoop {
   Clock::time_point _lastShown;     // a refresh, as near as the loop knows
   Clock::duration _returnedLate{};  // after `_lastShown`, where the swap waits
   Recent _costs;
-  Recent _busy;  // from the refresh before a picture to its present, where the swap waits
+  Recent _busy;  // from the refresh before a picture to its present, where the swap waits; and the
+                 // allowance that its plan left, beside it
   RefreshGrid _grid;
   LateStart _lateStart;
   LateReturns _lateReturns;

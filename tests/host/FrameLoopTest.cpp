@@ -519,6 +519,37 @@ TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
   }
 }
 
+// Where returns come late by a spread of milliseconds at a high rate, a picture begun after a late
+// one has too little room left for the allowance that it is tried with, and is put a refresh later:
+// at a share of one, one in six or more would be. The share counts that allowance, so it grows, and
+// every second refresh gets a picture, evenly.
+TEST(FrameLoopLateSwapTest, PicturesThatTheAllowanceWouldPutLaterGrowTheShare) {
+  constexpr Clock::duration SETTLING = 10s;
+  constexpr int SHARE = 2;
+  struct Late {
+    double hertz;
+    Clock::duration least, most;
+    int drawTenths;  // of a refresh
+  };
+  for (const Late late : {Late{144, 1ms, 4ms, 5}, Late{240, 1ms, 4ms, 3}}) {
+    SCOPED_TRACE(testing::Message()
+                 << late.hertz << " Hz, " << millis(late.least) << " to " << millis(late.most)
+                 << " ms late, draws of " << late.drawTenths << " tenths of a refresh");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      SimulatedScreen screen({.hertz = late.hertz,
+                              .drawCost = periodOf(late.hertz) * late.drawTenths / 10,
+                              .lateReturn = {late.least, late.most},
+                              .seed = seed});
+      CountingGame game(screen);
+      game.played = 40s;
+      FrameLoop(screen, STEP).run(game);
+      const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING, SHARE);
+      EXPECT_GE(intervals.ofTheShare, 0.97 * intervals.all);
+    }
+  }
+}
+
 // A compositor that now and then needs a picture some ms before its refresh makes those presented
 // later miss; the allowance, learnt from the presents that showed, still leaves room for most.
 TEST(FrameLoopLateSwapTest, ACompositorThatNeedsPicturesSoonerNowAndThenSeldomMissesThem) {

@@ -419,9 +419,13 @@ Clock::duration FrameLoop::gridAllowance() const {
 
 // Of the allowance, what a picture's busy time counts: as little as the plan tries it with, for a
 // picture that misses without that much is put a refresh later. Where no lead can be told, the
-// whole allowance is left for want of knowing better, and the pictures may well not need it.
+// whole allowance is left for want of knowing better, and the pictures may well not need it. After
+// a return that missed, or was held up, the busy time holds a refresh already; where the grid lies
+// later than the allowance, every picture misses so, and counted with the allowance as well, those
+// misses would grow a share that they would miss as much at.
 Clock::duration FrameLoop::busyAllowance(bool isProbe) const {
-  return !isProbe && canTellGridLead() ? triedAllowance() : 0ns;
+  const bool hasReturnShown = _returnedLate <= period() / 2;
+  return !isProbe && hasReturnShown && canTellGridLead() ? triedAllowance() : 0ns;
 }
 
 // A little more than the longest lead that missed.

@@ -967,6 +967,27 @@ TEST(FrameLoopShareTest, LateReturnsAtAHighRateLeaveTheShareAsItIs) {
   }
 }
 
+// Where the grid lies later than the allowance, as where every return comes 2.5 to 3.5 ms late at
+// 144 Hz, pictures begun late miss now and then, and their returns come a refresh late. Counted
+// with the allowance as well, those misses would grow the share to every third refresh, where the
+// returns then read as on time, and the share would fall back, again and again.
+TEST(FrameLoopShareTest, MissesOfAGridThatLiesLateLeaveTheShareAsItIs) {
+  constexpr double HERTZ = 144;
+  constexpr int SHARE = 2;
+  constexpr Clock::duration SETTLING = 10s;
+  constexpr double LEAST_OF_THE_SHARE = 0.7;  // the others are misses, each a refresh late
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SimulatedScreen screen(
+        {.hertz = HERTZ, .drawCost = 5500us, .lateReturn = {2500us, 3500us}, .seed = seed});
+    CountingGame game(screen);
+    game.played = 70s;
+    FrameLoop(screen, STEP).run(game);
+    const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING, SHARE);
+    EXPECT_GE(intervals.ofTheShare, LEAST_OF_THE_SHARE * intervals.all);
+  }
+}
+
 // A stall tells nothing of the pictures to come, so the long view leaves it out: else stalls now
 // and then, with a few slow pictures, would seem as many as to call for every second refresh.
 TEST(FrameLoopShareTest, StallsNowAndThenLeaveTheShareAsItIs) {

@@ -405,6 +405,11 @@ Clock::duration FrameLoop::swapBusy(bool isFalling) const {
   return _busy.mostOfPeers(stallSlack(_reportedRefresh), hitchesAllowed(isFalling));
 }
 
+Clock::duration FrameLoop::swapBusyAlone() const {
+  return _busy.mostOfPeers(stallSlack(_reportedRefresh), hitchesAllowed(true),
+                           Recent::Besides::LeftOut);
+}
+
 // Where the returns are late, the grid lies no later than the least lead that showed: the margin
 // beside it is for waking up late, as ever. But a compositor may now and then need a picture a few
 // ms before the refresh, which one lead that showed does not tell: a margin more is left for that.
@@ -422,9 +427,11 @@ Clock::duration FrameLoop::gridAllowance() const {
 // whole allowance is left for want of knowing better, and the pictures may well not need it. After
 // a return that missed, or was held up, the busy time holds a refresh already; where the grid lies
 // later than the allowance, every picture misses so, and counted with the allowance as well, those
-// misses would grow a share that they would miss as much at.
+// misses would grow a share that they would miss as much at. A return missed where it came more
+// than half a refresh later than those that showed, as a rule: where the returns spread over more
+// than half a refresh, many that showed come later than that after the grid.
 Clock::duration FrameLoop::busyAllowance(bool isProbe) const {
-  const bool hasReturnShown = _returnedLate <= period() / 2;
+  const bool hasReturnShown = _returnedLate <= _grid.usualLatenessOfShown() + period() / 2;
   return !isProbe && hasReturnShown && canTellGridLead() ? triedAllowance() : 0ns;
 }
 
@@ -460,11 +467,15 @@ int FrameLoop::shareThatFits(int current) const {
   return most;
 }
 
+// The room to spare is at least as much as any allowance that a picture is tried with, so the busy
+// time alone falls with the allowance left: counted as well, a share that grew for a heavier scene
+// stayed grown where the pictures after it fit the share below with the allowance and most of the
+// room.
 bool FrameLoop::fitsWithRoom(Clock::duration time) const {
   const Clock::duration room = shareHysteresis(_reportedRefresh);
   if (_timing == Timing::ByClock) return fitsIn(time - room, true);
   return swapCost(true) + presentMargin() + hysteresisBesideMargin(_reportedRefresh) <= time &&
-         swapBusy(true) + room <= time;
+         swapBusyAlone() + room <= time;
 }
 
 // Where the swap waits, a picture that is late misses its refresh, so it fits only if it can be
@@ -475,10 +486,12 @@ bool FrameLoop::fitsIn(Clock::duration time, bool isFalling) const {
   return swapCost(isFalling) + presentMargin() <= time && swapBusy(isFalling) <= time;
 }
 
-// Where the swap waits, a picture drawn after a late return must still leave its margin.
+// Where the swap waits, a picture drawn after a late return must still leave its margin; its busy
+// time holds the allowance that it was tried with already.
 bool FrameLoop::fitsSnugly(Clock::duration time) const {
   if (_timing == Timing::ByClock) return fitsIn(time, true);
-  return std::max(swapCost(true), swapBusy(true)) + presentMargin() <= time;
+  const Clock::duration margin = marginOf(_reportedRefresh);
+  return std::max(swapCost(true) + presentMargin(), swapBusy(true) + margin) <= time;
 }
 
 bool FrameLoop::SnugFall::hasFittedFor(Clock::time_point now) {
@@ -736,7 +749,8 @@ Clock::duration FrameLoop::Recent::median() const {
 
 // Among the first few, the latest far shorter than the rest says that those before it were the
 // stall: their median cannot, for it is the stall itself.
-Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few) const {
+Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few,
+                                               Besides besides) const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
   std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
@@ -744,13 +758,13 @@ Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few
   std::array<Clock::duration, KEPT> peers{};
   size_t ofPeers = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (_durations[i] <= stall) peers[ofPeers++] = _durations[i] + _besides[i];
+    if (_durations[i] <= stall) peers[ofPeers++] = _durations[i] + besideOf(i, besides);
   }
   std::sort(peers.begin(), peers.begin() + ofPeers);
   const Clock::duration most =
       ofPeers == 0 ? Clock::duration{} : peers[ofPeers - 1 - std::min(few, ofPeers - 1)];
   const Clock::duration latestBeside =
-      _count == 0 ? Clock::duration{} : _besides[(_count - 1) % KEPT];
+      _count == 0 ? Clock::duration{} : besideOf((_count - 1) % KEPT, besides);
   return _count < FIRST_FEW ? std::min(most, latest() * STALL_RATIO + slack + latestBeside) : most;
 }
 

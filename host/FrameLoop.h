@@ -72,11 +72,17 @@ class FrameLoop {
                                            : Clock::duration{};
     }
     Clock::duration median() const;
+    enum class Besides { Counted, LeftOut };
     // The longest but for stalls, longer than twice the median and `slack` more; and but for the
-    // `few` longest of the others. Each with what it asks beside it.
-    Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0) const;
+    // `few` longest of the others. Each with what it asks beside it, unless that is left out.
+    Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0,
+                                Besides besides = Besides::Counted) const;
 
    private:
+    Clock::duration besideOf(size_t at, Besides besides) const {
+      return besides == Besides::Counted ? _besides[at] : Clock::duration{};
+    }
+
     std::array<Clock::duration, KEPT> _durations{};
     std::array<Clock::duration, KEPT> _besides{};
     size_t _count = 0;
@@ -267,9 +273,10 @@ class FrameLoop {
   };
 
   // The refreshes that each of the last pictures needed, but for stalls: for its drawing, or from
-  // the refresh before it to its present. Between its two thresholds the share stays as it is: with
-  // fewer pictures, chance would carry it across every few seconds where one in twenty is long, and
-  // with a lower threshold to fall, a few slow pictures left over would keep it grown for good.
+  // the refresh before it to its present with the allowance that it was tried with. Between its two
+  // thresholds the share stays as it is: with fewer pictures, chance would carry it across every
+  // few seconds where one in twenty is long, and with a lower threshold to fall, a few slow
+  // pictures left over would keep it grown for good.
   class LongView {
    public:
     static constexpr size_t KEPT = 512;
@@ -316,6 +323,7 @@ class FrameLoop {
   Clock::duration usualCost() const;
   Clock::duration swapCost(bool isFalling) const;
   Clock::duration swapBusy(bool isFalling) const;
+  Clock::duration swapBusyAlone() const;  // but for the allowance beside it, as for a fall
   bool fitsIn(Clock::duration time, bool isFalling) const;
   bool fitsWithRoom(Clock::duration time) const;  // to fall to
   Clock::duration gridAllowance() const;
@@ -355,7 +363,7 @@ class FrameLoop {
   GridLead _gridLead;
   SnugFall _snugFall;
   LongView _drawings;
-  LongView _busyTimes;       // from the refresh before each picture to its present
+  LongView _busyTimes;  // from the refresh before each picture to its present, and its allowance
   bool _isHeldBack = false;  // from the share that the last 30 pictures ask for
   bool _isForScene = false;  // the share grew for a change of scene: the last 30 fall it
   Recent _swapTimes;         // where the swap does not wait

@@ -531,7 +531,7 @@ TEST(FrameLoopLateSwapTest, PicturesThatTheAllowanceWouldPutLaterGrowTheShare) {
     Clock::duration least, most;
     int drawTenths;  // of a refresh
   };
-  for (const Late late : {Late{144, 1ms, 4ms, 5}, Late{240, 1ms, 4ms, 3}}) {
+  for (const Late late : {Late{144, 1ms, 4ms, 5}, Late{240, 1ms, 4ms, 3}, Late{240, 1ms, 4ms, 2}}) {
     SCOPED_TRACE(testing::Message()
                  << late.hertz << " Hz, " << millis(late.least) << " to " << millis(late.most)
                  << " ms late, draws of " << late.drawTenths << " tenths of a refresh");
@@ -773,6 +773,42 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
       expectEach(shownFrom(firstEnded + FALLEN_WITHIN), heavyAgain, 1);
       expectEach(shownFrom(game.start() + HEAVY_AGAIN_FROM + 1s), shownFrom(game.burstEnded), 2);
       expectEach(shownFrom(game.burstEnded + FALLEN_WITHIN), pictures.end(), 1);
+    }
+  }
+}
+
+// Where the returns come late, the share's fit counts the allowance that each picture was tried
+// with; a fall, with a quarter of a refresh to spare, must not ask for that allowance on top, nor
+// a snug fall for the whole allowance again, or a share that grew for a heavier scene stays grown
+// after it, where its pictures would fit every refresh.
+TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAfterItWhereReturnsComeLate) {
+  constexpr int LIGHT_FROM_STEP = 20 * 60;
+  constexpr Clock::duration FALLEN_BY = 30s;
+  struct Late {
+    double hertz;
+    Clock::duration least, most;
+    int lightTenths;  // of a refresh, after draws of three quarters of one
+  };
+  for (const Late late : {Late{144, 1ms, 4ms, 3}, Late{240, 1ms, 3ms, 2}, Late{60, 1ms, 10ms, 3}}) {
+    SCOPED_TRACE(testing::Message() << late.hertz << " Hz, " << millis(late.least) << " to "
+                                    << millis(late.most) << " ms late");
+    const Clock::duration refresh = periodOf(late.hertz);
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      SimulatedScreen screen({.hertz = late.hertz,
+                              .drawCost = refresh * late.lightTenths / 10,
+                              .lateReturn = {late.least, late.most},
+                              .slowDraws = 1,
+                              .slowDrawCost = refresh * 3 / 4,
+                              .seed = seed});
+      CountingGame game(screen);
+      game.played = 60s;
+      game.eachStep = [](SimulatedScreen& heavyScreen, int step) {
+        if (step == LIGHT_FROM_STEP) heavyScreen.changeSlowDraws(0);
+      };
+      FrameLoop(screen, STEP).run(game);
+      const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + FALLEN_BY);
+      EXPECT_GE(intervals.ofOneRefresh, 0.99 * intervals.all);
     }
   }
 }

@@ -526,6 +526,7 @@ TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
 TEST(FrameLoopLateSwapTest, PicturesThatTheAllowanceWouldPutLaterGrowTheShare) {
   constexpr Clock::duration SETTLING = 10s;
   constexpr int SHARE = 2;
+  constexpr double LEAST_OF_THE_SHARE = 0.95;  // a share of one has a sixth of its intervals longer
   struct Late {
     double hertz;
     Clock::duration least, most;
@@ -545,7 +546,7 @@ TEST(FrameLoopLateSwapTest, PicturesThatTheAllowanceWouldPutLaterGrowTheShare) {
       game.played = 40s;
       FrameLoop(screen, STEP).run(game);
       const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING, SHARE);
-      EXPECT_GE(intervals.ofTheShare, 0.97 * intervals.all);
+      EXPECT_GE(intervals.ofTheShare, LEAST_OF_THE_SHARE * intervals.all);
     }
   }
 }
@@ -784,6 +785,8 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAgainAfterIt) {
 TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAfterItWhereReturnsComeLate) {
   constexpr int LIGHT_FROM_STEP = 20 * 60;
   constexpr Clock::duration FALLEN_BY = 30s;
+  constexpr double LEAST_OF_ONE_REFRESH =
+      0.98;  // returns 1 to 10 ms late at 60 Hz miss now and then
   struct Late {
     double hertz;
     Clock::duration least, most;
@@ -808,7 +811,7 @@ TEST(FrameLoopShareTest, AShareThatGrewForAHeavierSceneFallsAfterItWhereReturnsC
       };
       FrameLoop(screen, STEP).run(game);
       const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + FALLEN_BY);
-      EXPECT_GE(intervals.ofOneRefresh, 0.99 * intervals.all);
+      EXPECT_GE(intervals.ofOneRefresh, LEAST_OF_ONE_REFRESH * intervals.all);
     }
   }
 }

@@ -356,7 +356,7 @@ class FrameLoop {
   Clock::duration _returnedLate{};  // after `_lastShown`, where the swap waits
   Recent _costs;
   Recent _busy;  // from the refresh before a picture to its present, where the swap waits; and the
-                 // allowance that its plan left, beside it
+                 // allowance that it was tried with, beside it
   RefreshGrid _grid;
   LateStart _lateStart;
   LateReturns _lateReturns;

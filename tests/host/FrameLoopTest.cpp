@@ -440,6 +440,16 @@ Intervals intervalsFrom(const std::vector<SimulatedScreen::Picture>& pictures,
   return intervals;
 }
 
+// Of a game played so long on such a screen, from `settling` on.
+Intervals intervalsOfAPlay(const SimulatedScreen::Settings& settings, Clock::duration played,
+                           Clock::duration settling, int share) {
+  SimulatedScreen screen(settings);
+  CountingGame game(screen);
+  game.played = played;
+  FrameLoop(screen, STEP).run(game);
+  return intervalsFrom(screen.pictures(), game.start() + settling, share);
+}
+
 // A compositor that skips its work for one picture gives back one return on time among the late
 // ones: the grid may move to it, but the returns after it are not misses.
 TEST(FrameLoopLateSwapTest, OneReturnOnTimeAmongLateOnesLeavesEachRefreshItsPicture) {
@@ -508,13 +518,9 @@ TEST(FrameLoopLateSwapTest, ReturnsLateByASpreadLeaveEachPictureItsShare) {
     SCOPED_TRACE(testing::Message()
                  << "60 Hz, " << millis(spread.least) << " to " << millis(spread.most)
                  << " ms late, " << millis(spread.draw) << " ms draws");
-    SimulatedScreen screen(
-        {.hertz = 60, .drawCost = spread.draw, .lateReturn = {spread.least, spread.most}});
-    CountingGame game(screen);
-    game.played = 40s;
-    FrameLoop(screen, STEP).run(game);
-    const Intervals intervals =
-        intervalsFrom(screen.pictures(), game.start() + SETTLING, spread.share);
+    const Intervals intervals = intervalsOfAPlay(
+        {.hertz = 60, .drawCost = spread.draw, .lateReturn = {spread.least, spread.most}}, 40s,
+        SETTLING, spread.share);
     EXPECT_GE(intervals.ofTheShare, 0.97 * intervals.all);
   }
 }
@@ -538,14 +544,12 @@ TEST(FrameLoopLateSwapTest, PicturesThatTheAllowanceWouldPutLaterGrowTheShare) {
                  << " ms late, draws of " << late.drawTenths << " tenths of a refresh");
     for (const unsigned seed : {1u, 2u, 3u}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
-      SimulatedScreen screen({.hertz = late.hertz,
-                              .drawCost = periodOf(late.hertz) * late.drawTenths / 10,
-                              .lateReturn = {late.least, late.most},
-                              .seed = seed});
-      CountingGame game(screen);
-      game.played = 40s;
-      FrameLoop(screen, STEP).run(game);
-      const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING, SHARE);
+      const Intervals intervals =
+          intervalsOfAPlay({.hertz = late.hertz,
+                            .drawCost = periodOf(late.hertz) * late.drawTenths / 10,
+                            .lateReturn = {late.least, late.most},
+                            .seed = seed},
+                           40s, SETTLING, SHARE);
       EXPECT_GE(intervals.ofTheShare, LEAST_OF_THE_SHARE * intervals.all);
     }
   }
@@ -1017,12 +1021,9 @@ TEST(FrameLoopShareTest, MissesOfAGridThatLiesLateLeaveTheShareAsItIs) {
   constexpr double LEAST_OF_THE_SHARE = 0.7;  // the others are misses, each a refresh late
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    SimulatedScreen screen(
-        {.hertz = HERTZ, .drawCost = 5500us, .lateReturn = {2500us, 3500us}, .seed = seed});
-    CountingGame game(screen);
-    game.played = 70s;
-    FrameLoop(screen, STEP).run(game);
-    const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SETTLING, SHARE);
+    const Intervals intervals = intervalsOfAPlay(
+        {.hertz = HERTZ, .drawCost = 5500us, .lateReturn = {2500us, 3500us}, .seed = seed}, 70s,
+        SETTLING, SHARE);
     EXPECT_GE(intervals.ofTheShare, LEAST_OF_THE_SHARE * intervals.all);
   }
 }

@@ -307,7 +307,7 @@ void FrameLoop::followRefresh() {
   _lateStart = {};
   _lateReturns = {};
   _gridLead = {};
-  _snugFall = {};
+  _falls = {};
   _drawings = {};
   _busyTimes = {};
   _isHeldBack = false;
@@ -348,31 +348,33 @@ int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) con
 // refresh before each to its present. But the last three too long are a change of scene: then the
 // 30 tell when it has passed.
 FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
-  const ShareChange kept{_share, _isForScene, false};
+  const ShareChange kept{_share, _isForScene};
   if (fitting == _share) return kept;
   const bool isForScene = fitting > _share && wereLatestLongerThan(_share);
-  if (_timing == Timing::ByClock) return {fitting, isForScene, true};
-  if (!_drawings.canJudge() || !_busyTimes.canJudge()) return {fitting, true, false};
+  if (_timing == Timing::ByClock) return {fitting, isForScene};
+  if (!_drawings.canJudge() || !_busyTimes.canJudge()) return {fitting, true};
   if (fitting > _share) {
-    const bool isForDrawings = !drawingsFit(_share * _reportedRefresh);
     const bool isConfirmed =
         isForScene || _drawings.areOftenLongerThan(_share) || _busyTimes.areOftenLongerThan(_share);
-    return isConfirmed ? ShareChange{fitting, isForScene, isForDrawings} : kept;
+    return isConfirmed ? ShareChange{fitting, isForScene} : kept;
   }
   const bool isConfirmed = _isForScene || (_drawings.areSeldomLongerThan(fitting) &&
                                            _busyTimes.areSeldomLongerThan(fitting));
-  return isConfirmed ? ShareChange{fitting, false, false} : kept;
+  return isConfirmed ? ShareChange{fitting, false} : kept;
 }
 
+// A share grown for a change of scene falls as the scene passes, though a fall did not hold.
 void FrameLoop::judgeShare(Clock::time_point now) {
   const int fitting = shareThatFits(_share);
   const ShareChange change = confirmedChange(fitting);
   _isHeldBack = fitting > change.share;
-  _snugFall.judge(now, change.share > _share && change.isForDrawings && !change.isForScene);
+  _falls.judge(now, change.share > _share && !change.isForScene);
+  if (change.share < _share && !_isForScene && _falls.isHeld(now)) return;
   _isForScene = change.isForScene;
   if (change.share != _share) {
+    if (change.share < _share) _falls.fell(now);
     _share = change.share;
-    _snugFall.restart();
+    _falls.restart();
   } else if (_share > 1) {
     judgeSnugFall(now);
   }
@@ -380,11 +382,11 @@ void FrameLoop::judgeShare(Clock::time_point now) {
 
 void FrameLoop::judgeSnugFall(Clock::time_point now) {
   if (!fitsSnugly((_share - 1) * _reportedRefresh)) {
-    _snugFall.restart();
-  } else if (_snugFall.hasFittedFor(now)) {
+    _falls.restart();
+  } else if (_falls.hasFittedFor(now)) {
     --_share;
     _isForScene = false;
-    _snugFall.fell(now);
+    _falls.fell(now);
   }
 }
 
@@ -494,30 +496,26 @@ bool FrameLoop::fitsSnugly(Clock::duration time) const {
   return std::max(swapCost(true) + presentMargin(), swapBusy(true) + margin) <= time;
 }
 
-bool FrameLoop::SnugFall::hasFittedFor(Clock::time_point now) {
+bool FrameLoop::Falls::hasFittedFor(Clock::time_point now) {
   if (!_fitsSince) _fitsSince = now;
   return now - *_fitsSince >= _wait;
 }
 
-void FrameLoop::SnugFall::fell(Clock::time_point now) {
+void FrameLoop::Falls::fell(Clock::time_point now) {
   _fellAt = now;
   restart();
 }
 
-void FrameLoop::SnugFall::judge(Clock::time_point now, bool hasFailed) {
+void FrameLoop::Falls::judge(Clock::time_point now, bool hasGrown) {
   if (!_fellAt) return;
-  if (hasFailed && now - *_fellAt < TRIAL) {
+  if (hasGrown && now - *_fellAt < TRIAL) {
     _wait = std::min(2 * _wait, LONGEST_WAIT);
+    _heldUntil = now + _wait;
     _fellAt.reset();
   } else if (now - *_fellAt >= TRIAL) {
     _wait = FIRST_WAIT;
     _fellAt.reset();
   }
-}
-
-// Of what a share's fit asks, what the drawing alone asks: not the returns, which may be held up.
-bool FrameLoop::drawingsFit(Clock::duration time) const {
-  return swapCost(false) + presentMargin() <= time;
 }
 
 bool FrameLoop::LongView::areOftenLongerThan(int share) const {

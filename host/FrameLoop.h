@@ -251,16 +251,20 @@ class FrameLoop {
   // A share falls only with room to spare below, or a cost near a refresh would flip it to and fro.
   // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
   // scene also falls where the pictures have fitted the share below without it for a while. Where
-  // their drawings, and not a change of scene, grow the share again soon after such a fall, the
-  // cost lies too near, and the while doubles.
-  class SnugFall {
+  // the share grows again soon after a fall of either kind, but for a change of scene, the share
+  // below did not hold: the while doubles, and for as long no fall comes by the room either. So
+  // pictures that only seem to fit the share below, as where the grid lies later than their margin
+  // and its allowance, try it ever more seldom.
+  class Falls {
    public:
     // After each picture that keeps the share, where they fit the share below without the room.
     bool hasFittedFor(Clock::time_point now);
     void restart() { _fitsSince.reset(); }
+    // Whether a fall that did not hold keeps the share as it is, by the room or without it.
+    bool isHeld(Clock::time_point now) const { return now < _heldUntil; }
     void fell(Clock::time_point now);
-    // After each picture; `hasFailed` where the drawings grew the share, but for a change of scene.
-    void judge(Clock::time_point now, bool hasFailed);
+    // After each picture; `hasGrown` where the share grew, but for a change of scene.
+    void judge(Clock::time_point now, bool hasGrown);
 
    private:
     static constexpr Clock::duration FIRST_WAIT = std::chrono::seconds(4);
@@ -270,6 +274,7 @@ class FrameLoop {
     Clock::duration _wait = FIRST_WAIT;
     std::optional<Clock::time_point> _fitsSince;
     std::optional<Clock::time_point> _fellAt;  // within its trial
+    Clock::time_point _heldUntil;
   };
 
   // The refreshes that each of the last pictures needed, but for stalls: for its drawing, or from
@@ -305,8 +310,7 @@ class FrameLoop {
 
   struct ShareChange {
     int share;
-    bool isForScene;     // a change of scene grew it: the last 30 fall it
-    bool isForDrawings;  // the drawings grew it, not returns held up
+    bool isForScene;  // a change of scene grew it: the last 30 fall it
   };
 
   Clock::time_point nextShowing(Clock::time_point now, bool isProbe) const;
@@ -339,7 +343,6 @@ class FrameLoop {
   void keepBusy(Clock::duration busy, Clock::duration allowance);
   bool isStallAmong(const Recent& peers, Clock::duration duration) const;
   int refreshesFor(Clock::duration picture, Clock::duration margin) const;
-  bool drawingsFit(Clock::duration time) const;
   ShareChange confirmedChange(int fitting) const;
   bool wereLatestLongerThan(int share) const;
   void judgeSnugFall(Clock::time_point now);
@@ -361,7 +364,7 @@ class FrameLoop {
   LateStart _lateStart;
   LateReturns _lateReturns;
   GridLead _gridLead;
-  SnugFall _snugFall;
+  Falls _falls;
   LongView _drawings;
   LongView _busyTimes;  // from the refresh before each picture to its present, and its allowance
   bool _isHeldBack = false;  // from the share that the last 30 pictures ask for

@@ -1062,6 +1062,23 @@ TEST(FrameLoopShareTest, FallsThatMissWaitLongerEachTime) {
   }
 }
 
+// Where the grid lies later than the pictures' margin and its allowance, the pictures seem to fit
+// the share below, but miss it: each fall grows the share again soon, so each waits twice as long
+// as the one before, where without that wait they came every few seconds.
+TEST(FrameLoopShareTest, FallsThatMissWhereTheGridLiesLateWaitLongerEachTime) {
+  constexpr int MOST_CHANGES = 8;  // in two minutes
+  const Clock::duration refresh = periodOf(144);
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SimulatedScreen screen(
+        {.hertz = 144, .drawCost = refresh / 2, .lateReturn = {3ms, 4ms}, .seed = seed});
+    CountingGame game(screen);
+    game.played = 120s;
+    FrameLoop(screen, STEP).run(game);
+    EXPECT_LE(cadenceChanges(screen.pictures()), MOST_CHANGES);
+  }
+}
+
 TEST(FrameLoopDisplayTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);

@@ -240,6 +240,7 @@ void FrameLoop::presentBySwap(Clock::time_point shown, Clock::duration drawing,
     learnWhetherSwapWaits(made, shown, returned);
   } else if (_grid.hasComeSooner()) {
     _lateStart.tryLateAgain(returned);
+    _falls = {};  // what the falls showed held for the late returns
   } else if (made < shown && _grid.isSettled()) {
     _lateStart.judge(returned, hasMissed(shown, returned, period()));
   }
@@ -346,12 +347,12 @@ int FrameLoop::refreshesFor(Clock::duration picture, Clock::duration margin) con
 // though both come by chance where a few pictures in a hundred take just over a refresh, or have
 // their returns held up; so the last 512 must agree, by their drawings or by the time from the
 // refresh before each to its present. But the last three too long are a change of scene: then the
-// 30 tell when it has passed.
+// 30 tell when it has passed. So are changes before there are pictures enough to tell.
 FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
   const ShareChange kept{_share, _isForScene};
   if (fitting == _share) return kept;
   const bool isForScene = fitting > _share && wereLatestLongerThan(_share);
-  if (_timing == Timing::ByClock) return {fitting, isForScene};
+  if (_timing == Timing::ByClock) return {fitting, isForScene || !_costs.isFull()};
   if (!_drawings.canJudge() || !_busyTimes.canJudge()) return {fitting, true};
   if (fitting > _share) {
     const bool isConfirmed =
@@ -363,13 +364,11 @@ FrameLoop::ShareChange FrameLoop::confirmedChange(int fitting) const {
   return isConfirmed ? ShareChange{fitting, false} : kept;
 }
 
-// A share grown for a change of scene falls as the scene passes, though a fall did not hold.
 void FrameLoop::judgeShare(Clock::time_point now) {
   const int fitting = shareThatFits(_share);
-  const ShareChange change = confirmedChange(fitting);
+  const ShareChange change = unlessHeld(confirmedChange(fitting), now);
   _isHeldBack = fitting > change.share;
   _falls.judge(now, change.share > _share && !change.isForScene);
-  if (change.share < _share && !_isForScene && _falls.isHeld(now)) return;
   _isForScene = change.isForScene;
   if (change.share != _share) {
     if (change.share < _share) _falls.fell(now);
@@ -378,6 +377,12 @@ void FrameLoop::judgeShare(Clock::time_point now) {
   } else if (_share > 1) {
     judgeSnugFall(now);
   }
+}
+
+// A share grown for a change of scene falls as the scene passes, though a fall did not hold.
+FrameLoop::ShareChange FrameLoop::unlessHeld(ShareChange change, Clock::time_point now) const {
+  const bool isHeld = change.share < _share && !_isForScene && _falls.isHeld(now);
+  return isHeld ? ShareChange{_share, _isForScene} : change;
 }
 
 void FrameLoop::judgeSnugFall(Clock::time_point now) {

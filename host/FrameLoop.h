@@ -72,6 +72,7 @@ class FrameLoop {
                                            : Clock::duration{};
     }
     Clock::duration median() const;
+    bool isFull() const { return _count >= KEPT; }
     enum class Besides { Counted, LeftOut };
     // The longest but for stalls, longer than twice the median and `slack` more; and but for the
     // `few` longest of the others. Each with what it asks beside it, unless that is left out.
@@ -344,6 +345,7 @@ class FrameLoop {
   bool isStallAmong(const Recent& peers, Clock::duration duration) const;
   int refreshesFor(Clock::duration picture, Clock::duration margin) const;
   ShareChange confirmedChange(int fitting) const;
+  ShareChange unlessHeld(ShareChange change, Clock::time_point now) const;
   bool wereLatestLongerThan(int share) const;
   void judgeSnugFall(Clock::time_point now);
   bool fitsSnugly(Clock::duration time) const;

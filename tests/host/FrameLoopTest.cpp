@@ -1079,6 +1079,43 @@ TEST(FrameLoopShareTest, FallsThatMissWhereTheGridLiesLateWaitLongerEachTime) {
   }
 }
 
+// What the falls showed held for the returns as they came: once they come on time, as where a
+// compositor stops, every refresh gets its picture again soon, though a fall that did not hold
+// would keep the share for up to a minute.
+TEST(FrameLoopShareTest, FallsThatDidNotHoldAreForgottenOnceTheReturnsComeSooner) {
+  constexpr Clock::duration STOPS_AT = 100s;
+  constexpr Clock::duration RECOVERY = 5s;
+  constexpr Clock::duration JUDGED = 20s;
+  const Clock::duration refresh = periodOf(144);
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SimulatedScreen screen(
+        {.hertz = 144, .drawCost = refresh / 2, .lateReturn = {3ms, 4ms}, .seed = seed});
+    CountingGame game(screen);
+    game.played = STOPS_AT + RECOVERY + JUDGED;
+    game.eachStep = [&](SimulatedScreen& lateScreen, int step) {
+      if (step == STOPS_AT / STEP) lateScreen.changeLateReturn({}, {});
+    };
+    FrameLoop(screen, STEP).run(game);
+    const Intervals intervals =
+        intervalsFrom(screen.pictures(), game.start() + STOPS_AT + RECOVERY);
+    EXPECT_GE(intervals.ofOneRefresh, 0.95 * intervals.all);
+  }
+}
+
+// Where the swap does not wait, the first pictures, too few to tell a change of scene from their
+// fit, hold no fall that they grow back from: a few of them slow keep every refresh.
+TEST(FrameLoopShareTest, TheFirstPicturesHoldNoFallWhereTheSwapDoesNotWait) {
+  for (const double hertz : {60.0, 144.0}) {
+    SCOPED_TRACE(testing::Message() << hertz << " Hz");
+    SimulatedScreen::Settings settings = withSlowPictures(hertz, 0.05);
+    settings.swap = Swap::Free;
+    settings.seed = 5;
+    const Intervals intervals = intervalsOfAPlay(settings, 10s, 1s, 1);
+    EXPECT_GE(intervals.ofOneRefresh, 0.9 * intervals.all);
+  }
+}
+
 TEST(FrameLoopDisplayTest, AWindowMovedToAFasterDisplayGetsAPictureAtEachOfItsRefreshes) {
   SimulatedScreen screen({.hertz = 60});
   CountingGame game(screen);

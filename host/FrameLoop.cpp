@@ -368,10 +368,10 @@ void FrameLoop::judgeShare(Clock::time_point now) {
   const int fitting = shareThatFits(_share);
   const ShareChange change = unlessHeld(confirmedChange(fitting), now);
   _isHeldBack = fitting > change.share;
-  _falls.judge(now, change.share > _share && !change.isForScene);
+  _falls.judge(now, change.share > _share && !change.isForScene, change.share);
   _isForScene = change.isForScene;
   if (change.share != _share) {
-    if (change.share < _share) _falls.fell(now);
+    if (change.share < _share && !_falls.isHeld(now)) _falls.fell(now);
     _share = change.share;
     _falls.restart();
   } else if (_share > 1) {
@@ -379,16 +379,17 @@ void FrameLoop::judgeShare(Clock::time_point now) {
   }
 }
 
-// A share grown for a change of scene falls as the scene passes, though a fall did not hold.
+// A share grown above the held one for a change of scene falls to it as the scene passes.
 FrameLoop::ShareChange FrameLoop::unlessHeld(ShareChange change, Clock::time_point now) const {
-  const bool isHeld = change.share < _share && !_isForScene && _falls.isHeld(now);
-  return isHeld ? ShareChange{_share, _isForScene} : change;
+  if (change.share >= _share || !_falls.isHeld(now)) return change;
+  const int share = std::max(change.share, _falls.heldShare());
+  return share == _share ? ShareChange{_share, _isForScene} : ShareChange{share, change.isForScene};
 }
 
 void FrameLoop::judgeSnugFall(Clock::time_point now) {
   if (!fitsSnugly((_share - 1) * _reportedRefresh)) {
     _falls.restart();
-  } else if (_falls.hasFittedFor(now)) {
+  } else if (_falls.hasFittedFor(now) && !_falls.isHeld(now)) {
     --_share;
     _isForScene = false;
     _falls.fell(now);
@@ -511,11 +512,12 @@ void FrameLoop::Falls::fell(Clock::time_point now) {
   restart();
 }
 
-void FrameLoop::Falls::judge(Clock::time_point now, bool hasGrown) {
+void FrameLoop::Falls::judge(Clock::time_point now, bool hasGrown, int share) {
   if (!_fellAt) return;
   if (hasGrown && now - *_fellAt < TRIAL) {
     _wait = std::min(2 * _wait, LONGEST_WAIT);
     _heldUntil = now + _wait;
+    _heldShare = share;
     _fellAt.reset();
   } else if (now - *_fellAt >= TRIAL) {
     _wait = FIRST_WAIT;

@@ -253,7 +253,8 @@ class FrameLoop {
   // But pictures of most of a refresh never leave that room, so a share that grew for a heavier
   // scene also falls where the pictures have fitted the share below without it for a while. Where
   // the share grows again soon after a fall of either kind, but for a change of scene, the share
-  // below did not hold: the while doubles, and for as long no fall comes by the room either. So
+  // below did not hold: the while doubles, and for as long no fall comes by the room either; a
+  // share grown above the held one for a change of scene falls back to it, which tries nothing. So
   // pictures that only seem to fit the share below, as where the grid lies later than their margin
   // and its allowance, try it ever more seldom.
   class Falls {
@@ -261,11 +262,13 @@ class FrameLoop {
     // After each picture that keeps the share, where they fit the share below without the room.
     bool hasFittedFor(Clock::time_point now);
     void restart() { _fitsSince.reset(); }
-    // Whether a fall that did not hold keeps the share as it is, by the room or without it.
+    // Whether a fall that did not hold keeps the share that it grew back to, by the room or
+    // without it.
     bool isHeld(Clock::time_point now) const { return now < _heldUntil; }
+    int heldShare() const { return _heldShare; }
     void fell(Clock::time_point now);
-    // After each picture; `hasGrown` where the share grew, but for a change of scene.
-    void judge(Clock::time_point now, bool hasGrown);
+    // After each picture; `hasGrown` where the share grew to `share`, but for a change of scene.
+    void judge(Clock::time_point now, bool hasGrown, int share);
 
    private:
     static constexpr Clock::duration FIRST_WAIT = std::chrono::seconds(4);
@@ -276,6 +279,7 @@ class FrameLoop {
     std::optional<Clock::time_point> _fitsSince;
     std::optional<Clock::time_point> _fellAt;  // within its trial
     Clock::time_point _heldUntil;
+    int _heldShare = 1;
   };
 
   // The refreshes that each of the last pictures needed, but for stalls: for its drawing, or from

@@ -1103,6 +1103,33 @@ TEST(FrameLoopShareTest, FallsThatDidNotHoldAreForgottenOnceTheReturnsComeSooner
   }
 }
 
+// A share that grows for a change of scene while a fall that did not hold keeps the share falls
+// back to the held share as the scene passes, and not past it, to the share that did not hold.
+TEST(FrameLoopShareTest, AHeavierSceneDuringAHeldFallFallsBackToTheHeldShare) {
+  constexpr Clock::duration SCENE_AT = 45s;  // in a hold, as falls come at about 4, 19 and 37 s
+  constexpr Clock::duration SCENE = 300ms;
+  constexpr Clock::duration JUDGED = 5s;
+  constexpr int MOST_OF_ONE_REFRESH = 5;  // a hitch or two
+  const Clock::duration refresh = periodOf(144);
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SimulatedScreen screen({.hertz = 144,
+                            .drawCost = refresh / 2,
+                            .lateReturn = {3ms, 4ms},
+                            .slowDrawCost = refresh * 23 / 10,
+                            .seed = seed});
+    CountingGame game(screen);
+    game.played = SCENE_AT + SCENE + JUDGED;
+    game.eachStep = [&](SimulatedScreen& heavierScreen, int step) {
+      if (step == SCENE_AT / STEP) heavierScreen.changeSlowDraws(1);
+      if (step == (SCENE_AT + SCENE) / STEP) heavierScreen.changeSlowDraws(0);
+    };
+    FrameLoop(screen, STEP).run(game);
+    const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SCENE_AT + SCENE);
+    EXPECT_LE(intervals.ofOneRefresh, MOST_OF_ONE_REFRESH);
+  }
+}
+
 // Where the swap does not wait, the first pictures, too few to tell a change of scene from their
 // fit, hold no fall that they grow back from: a few of them slow keep every refresh.
 TEST(FrameLoopShareTest, TheFirstPicturesHoldNoFallWhereTheSwapDoesNotWait) {

@@ -943,6 +943,15 @@ int cadenceChanges(const std::vector<SimulatedScreen::Picture>& pictures) {
   return changes;
 }
 
+// Of a game played so long on such a screen.
+int cadenceChangesOfAPlay(const SimulatedScreen::Settings& settings, Clock::duration played) {
+  SimulatedScreen screen(settings);
+  CountingGame game(screen);
+  game.played = played;
+  FrameLoop(screen, STEP).run(game);
+  return cadenceChanges(screen.pictures());
+}
+
 // Where one picture in twenty takes just over a refresh, or has its return held up for half of
 // one, the pictures lie between the thresholds of the long view: the share may settle either way,
 // but chance seldom carries it across, and it does not flip to and fro.
@@ -957,11 +966,7 @@ TEST(FrameLoopShareTest, OnePictureInTwentyTooLongSettlesTheShare) {
         settings.heldReturns = ONE_IN_TWENTY;
         settings.heldReturnCost = periodOf(hertz) / 2;
       }
-      SimulatedScreen screen(settings);
-      CountingGame game(screen);
-      game.played = 120s;
-      FrameLoop(screen, STEP).run(game);
-      EXPECT_LE(cadenceChanges(screen.pictures()), MOST_CHANGES);
+      EXPECT_LE(cadenceChangesOfAPlay(settings, 120s), MOST_CHANGES);
     }
   }
 }
@@ -1070,12 +1075,10 @@ TEST(FrameLoopShareTest, FallsThatMissWhereTheGridLiesLateWaitLongerEachTime) {
   const Clock::duration refresh = periodOf(144);
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    SimulatedScreen screen(
-        {.hertz = 144, .drawCost = refresh / 2, .lateReturn = {3ms, 4ms}, .seed = seed});
-    CountingGame game(screen);
-    game.played = 120s;
-    FrameLoop(screen, STEP).run(game);
-    EXPECT_LE(cadenceChanges(screen.pictures()), MOST_CHANGES);
+    EXPECT_LE(
+        cadenceChangesOfAPlay(
+            {.hertz = 144, .drawCost = refresh / 2, .lateReturn = {3ms, 4ms}, .seed = seed}, 120s),
+        MOST_CHANGES);
   }
 }
 

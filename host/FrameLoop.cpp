@@ -379,7 +379,7 @@ void FrameLoop::judgeShare(Clock::time_point now) {
   }
 }
 
-// A share grown above the held one for a change of scene falls to it as the scene passes.
+// No fall goes below the held share: a share grown above it, as for a change of scene, falls to it.
 FrameLoop::ShareChange FrameLoop::unlessHeld(ShareChange change, Clock::time_point now) const {
   if (change.share >= _share || !_falls.isHeld(now)) return change;
   const int share = std::max(change.share, _falls.heldShare());
@@ -389,7 +389,7 @@ FrameLoop::ShareChange FrameLoop::unlessHeld(ShareChange change, Clock::time_poi
 void FrameLoop::judgeSnugFall(Clock::time_point now) {
   if (!fitsSnugly((_share - 1) * _reportedRefresh)) {
     _falls.restart();
-  } else if (_falls.hasFittedFor(now) && !_falls.isHeld(now)) {
+  } else if (_falls.hasFittedFor(now)) {
     --_share;
     _isForScene = false;
     _falls.fell(now);

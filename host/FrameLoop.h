@@ -254,7 +254,8 @@ class FrameLoop {
   // scene also falls where the pictures have fitted the share below without it for a while. Where
   // the share grows again soon after a fall of either kind, but for a change of scene, the share
   // below did not hold: the while doubles, and for as long no fall comes by the room either; a
-  // share grown above the held one for a change of scene falls back to it, which tries nothing. So
+  // share grown above the held one, as for a change of scene, falls back to it, which tries
+  // nothing, so that the while stays as it is and the snug fall too waits for the hold to end. So
   // pictures that only seem to fit the share below, as where the grid lies later than their margin
   // and its allowance, try it ever more seldom.
   class Falls {

@@ -1106,30 +1106,61 @@ TEST(FrameLoopShareTest, FallsThatDidNotHoldAreForgottenOnceTheReturnsComeSooner
   }
 }
 
+// A stretch of pictures that take 2.3 refreshes, among draws of half a refresh, at 144 Hz with
+// returns 3 to 4 ms late, where the share's falls do not hold: on most seeds a hold stands at 45 s.
+struct HeavierStretch {
+  Clock::duration at;
+  Clock::duration lasting;
+  double share;  // of the pictures in it
+};
+
+// Of a game played so long with such a stretch, from `from` on.
+Intervals intervalsAfter(const HeavierStretch& stretch, unsigned seed, Clock::duration from,
+                         Clock::duration played, int share) {
+  const Clock::duration refresh = periodOf(144);
+  SimulatedScreen screen({.hertz = 144,
+                          .drawCost = refresh / 2,
+                          .lateReturn = {3ms, 4ms},
+                          .slowDrawCost = refresh * 23 / 10,
+                          .seed = seed});
+  CountingGame game(screen);
+  game.played = played;
+  game.eachStep = [&](SimulatedScreen& heavierScreen, int step) {
+    if (step == stretch.at / STEP) heavierScreen.changeSlowDraws(stretch.share);
+    if (step == (stretch.at + stretch.lasting) / STEP) heavierScreen.changeSlowDraws(0);
+  };
+  FrameLoop(screen, STEP).run(game);
+  return intervalsFrom(screen.pictures(), game.start() + from, share);
+}
+
 // A share that grows for a change of scene while a fall that did not hold keeps the share falls
 // back to the held share as the scene passes, and not past it, to the share that did not hold.
 TEST(FrameLoopShareTest, AHeavierSceneDuringAHeldFallFallsBackToTheHeldShare) {
-  constexpr Clock::duration SCENE_AT = 45s;  // in a hold, as falls come at about 4, 19 and 37 s
-  constexpr Clock::duration SCENE = 300ms;
+  constexpr HeavierStretch SCENE{.at = 45s, .lasting = 300ms, .share = 1};
   constexpr Clock::duration JUDGED = 5s;
   constexpr int MOST_OF_ONE_REFRESH = 5;  // a hitch or two
-  const Clock::duration refresh = periodOf(144);
   for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    SimulatedScreen screen({.hertz = 144,
-                            .drawCost = refresh / 2,
-                            .lateReturn = {3ms, 4ms},
-                            .slowDrawCost = refresh * 23 / 10,
-                            .seed = seed});
-    CountingGame game(screen);
-    game.played = SCENE_AT + SCENE + JUDGED;
-    game.eachStep = [&](SimulatedScreen& heavierScreen, int step) {
-      if (step == SCENE_AT / STEP) heavierScreen.changeSlowDraws(1);
-      if (step == (SCENE_AT + SCENE) / STEP) heavierScreen.changeSlowDraws(0);
-    };
-    FrameLoop(screen, STEP).run(game);
-    const Intervals intervals = intervalsFrom(screen.pictures(), game.start() + SCENE_AT + SCENE);
+    const Clock::duration passed = SCENE.at + SCENE.lasting;
+    const Intervals intervals = intervalsAfter(SCENE, seed, passed, passed + JUDGED, 1);
     EXPECT_LE(intervals.ofOneRefresh, MOST_OF_ONE_REFRESH);
+  }
+}
+
+// A stretch of heavier pictures while a fall that did not hold keeps the share grows the share
+// above it and lets it fall back as the stretch passes: that fall tries nothing, so it holds no
+// share for twice as long when the share grows again at once, and the share keeps no third refresh
+// after it.
+TEST(FrameLoopShareTest, AFallWithinAHeldFallTriesNothing) {
+  constexpr HeavierStretch HALF_HEAVIER{.at = 45s, .lasting = 10s, .share = 0.5};
+  constexpr Clock::duration FORGOTTEN = 10s;  // the long view forgets the stretch
+  constexpr Clock::duration JUDGED = 35s;
+  constexpr double SELDOM = 0.05;
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const Clock::duration from = HALF_HEAVIER.at + HALF_HEAVIER.lasting + FORGOTTEN;
+    const Intervals intervals = intervalsAfter(HALF_HEAVIER, seed, from, from + JUDGED, 3);
+    EXPECT_LE(intervals.ofTheShare, SELDOM * intervals.all);
   }
 }
 

@@ -396,8 +396,12 @@ void FrameLoop::judgeSnugFall(Clock::time_point now) {
   }
 }
 
+// Where the swap does not wait, a picture begun too late for its drawing shows late, so pictures
+// that are slow as often as every fourth one count, though the median would take them for stalls
+// whenever they are fewer than half; where it waits, the share holds them.
 Clock::duration FrameLoop::cost() const {
-  return _costs.mostOfPeers(stallSlack(_reportedRefresh));
+  const Clock::duration slack = stallSlack(_reportedRefresh);
+  return _timing == Timing::ByClock ? _costs.mostOfCommon(slack) : _costs.mostOfPeers(slack);
 }
 
 // The median, but for a burst among the first pictures, which is then the median itself.
@@ -746,20 +750,31 @@ void FrameLoop::RefreshGrid::fit() {
 }
 
 Clock::duration FrameLoop::Recent::median() const {
+  return atRank(std::min(_count, KEPT) / 2);
+}
+
+Clock::duration FrameLoop::Recent::atRank(size_t rank) const {
   const size_t count = std::min(_count, KEPT);
   std::array<Clock::duration, KEPT> sorted = _durations;
-  std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
-  return sorted[count / 2];
+  std::nth_element(sorted.begin(), sorted.begin() + rank, sorted.begin() + count);
+  return sorted[rank];
+}
+
+Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few,
+                                               Besides besides) const {
+  return mostBelow(median() * STALL_RATIO + slack, slack, few, besides);
+}
+
+Clock::duration FrameLoop::Recent::mostOfCommon(Clock::duration slack) const {
+  const size_t upperQuartile = std::min(_count, KEPT) * 3 / 4;
+  return mostBelow(atRank(upperQuartile) * STALL_RATIO + slack, slack, 0, Besides::Counted);
 }
 
 // Among the first few, the latest far shorter than the rest says that those before it were the
 // stall: their median cannot, for it is the stall itself.
-Clock::duration FrameLoop::Recent::mostOfPeers(Clock::duration slack, size_t few,
-                                               Besides besides) const {
+Clock::duration FrameLoop::Recent::mostBelow(Clock::duration stall, Clock::duration slack,
+                                             size_t few, Besides besides) const {
   const size_t count = std::min(_count, KEPT);
-  std::array<Clock::duration, KEPT> sorted = _durations;
-  std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
-  const Clock::duration stall = sorted[count / 2] * STALL_RATIO + slack;
   std::array<Clock::duration, KEPT> peers{};
   size_t ofPeers = 0;
   for (size_t i = 0; i < count; ++i) {

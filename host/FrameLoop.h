@@ -78,8 +78,15 @@ class FrameLoop {
     // `few` longest of the others. Each with what it asks beside it, unless that is left out.
     Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0,
                                 Besides besides = Besides::Counted) const;
+    // The same, but stalls are longer than twice the upper quartile and `slack` more: durations as
+    // many as a quarter of those kept, as where every other picture is slow, are no stalls, though
+    // the median takes them for stalls whenever they are fewer than half.
+    Clock::duration mostOfCommon(Clock::duration slack) const;
 
    private:
+    Clock::duration atRank(size_t rank) const;  // of those kept, from the shortest
+    Clock::duration mostBelow(Clock::duration stall, Clock::duration slack, size_t few,
+                              Besides besides) const;
     Clock::duration besideOf(size_t at, Besides besides) const {
       return besides == Besides::Counted ? _besides[at] : Clock::duration{};
     }

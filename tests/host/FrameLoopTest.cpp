@@ -726,6 +726,26 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
 
 // Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
 // each picture still starts as soon as it can.
+// Where the swap does not wait, pictures of which nearly half take one and a half refreshes are
+// no stalls: every second refresh holds them, and each is begun early enough for them, where the
+// median took them for stalls whenever they were fewer than half, and they came a refresh late.
+TEST(FrameLoopStallTest, PicturesSlowAsOftenAsEveryOtherAreNoStallsWhereTheSwapDoesNotWait) {
+  constexpr double NEARLY_HALF = 0.45;
+  constexpr double LEAST_AT_EVERY_SECOND = 0.85;
+  const Clock::duration refresh = periodOf(60);
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const Intervals intervals = intervalsOfAPlay({.hertz = 60,
+                                                  .swap = Swap::Free,
+                                                  .drawCost = refresh * 3 / 5,
+                                                  .slowDraws = NEARLY_HALF,
+                                                  .slowDrawCost = refresh * 3 / 2,
+                                                  .seed = seed},
+                                                 40s, 10s, 2);
+    EXPECT_GE(intervals.ofTheShare, LEAST_AT_EVERY_SECOND * intervals.all);
+  }
+}
+
 TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {
   SimulatedScreen screen({.hertz = 60, .drawCost = 70ms});
   CountingGame game(screen);

@@ -396,12 +396,17 @@ void FrameLoop::judgeSnugFall(Clock::time_point now) {
   }
 }
 
-// Where the swap does not wait, a picture begun too late for its drawing shows late, so pictures
-// that are slow as often as every fourth one count, though the median would take them for stalls
-// whenever they are fewer than half; where it waits, the share holds them.
+// Where the swap does not wait, a picture begun too late for its drawing shows late, so where the
+// share leaves time for them, pictures that are slow as often as every fourth one count, though the
+// median would take them for stalls whenever they are fewer than half. Where the share leaves no
+// time for them, they show late however soon they are begun; and where the swap waits, the share
+// holds them.
 Clock::duration FrameLoop::cost() const {
   const Clock::duration slack = stallSlack(_reportedRefresh);
-  return _timing == Timing::ByClock ? _costs.mostOfCommon(slack) : _costs.mostOfPeers(slack);
+  const Clock::duration ofPeers = _costs.mostOfPeers(slack);
+  if (_timing == Timing::BySwap) return ofPeers;
+  const Clock::duration ofCommon = _costs.mostOfCommon(slack);
+  return ofCommon + presentMargin() <= _share * _reportedRefresh ? ofCommon : ofPeers;
 }
 
 // The median, but for a burst among the first pictures, which is then the median itself.

@@ -731,7 +731,7 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
 // median took them for stalls whenever they were fewer than half, and they came a refresh late.
 TEST(FrameLoopStallTest, PicturesSlowAsOftenAsEveryOtherAreNoStallsWhereTheSwapDoesNotWait) {
   constexpr double NEARLY_HALF = 0.45;
-  constexpr double LEAST_AT_EVERY_SECOND = 0.85;
+  constexpr double LEAST_AT_EVERY_SECOND = 0.75;  // where the median flipped, at most 0.68
   const Clock::duration refresh = periodOf(60);
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);

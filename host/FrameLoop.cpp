@@ -397,7 +397,7 @@ void FrameLoop::judgeSnugFall(Clock::time_point now) {
 }
 
 // Where the swap does not wait, a picture begun too late for its drawing shows late, so where the
-// share leaves time for them, pictures that are slow as often as every fourth one count, though the
+// share leaves time for them, slow pictures that are 8 of the last 30 or more count, though the
 // median would take them for stalls whenever they are fewer than half. Where the share leaves no
 // time for them, they show late however soon they are begun; and where the swap waits, the share
 // holds them.

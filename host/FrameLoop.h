@@ -79,8 +79,8 @@ class FrameLoop {
     Clock::duration mostOfPeers(Clock::duration slack, size_t few = 0,
                                 Besides besides = Besides::Counted) const;
     // The same, but stalls are longer than twice the upper quartile and `slack` more: durations as
-    // many as a quarter of those kept, as where every other picture is slow, are no stalls, though
-    // the median takes them for stalls whenever they are fewer than half.
+    // many as 8 of 30 kept, as where every other picture is slow, are no stalls, though the median
+    // takes them for stalls whenever they are fewer than half.
     Clock::duration mostOfCommon(Clock::duration slack) const;
 
    private:

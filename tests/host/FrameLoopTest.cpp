@@ -724,8 +724,31 @@ TEST(FrameLoopStallTest, EveryRefreshGetsItsPictureAgainSoonAfterABurstOfSlowOne
   }
 }
 
-// Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
-// each picture still starts as soon as it can.
+// Where the swap does not wait, a burst of three pictures of half a refresh, four times as long as
+// the rest, is a stall: the pictures after it are begun for their own drawing, not for the burst's,
+// which would show each of them as much older than it is while the last 30 kept the burst.
+TEST(FrameLoopStallTest, ABurstThatFitsARefreshIsAStallWhereTheSwapDoesNotWait) {
+  constexpr Clock::duration JUDGED = 400ms;  // while the last 30 pictures still hold the burst
+  const Clock::duration refresh = periodOf(60);
+  SimulatedScreen screen({.hertz = 60, .swap = Swap::Free});
+  CountingGame game(screen);
+  game.burstAtStep = static_cast<int>((PLAYED / 4) / STEP);
+  game.burstLeft = 3;
+  game.burstPicture = refresh / 2;
+  FrameLoop(screen, STEP).run(game);
+  const std::vector<SimulatedScreen::Picture>& pictures = screen.pictures();
+  double lead = 0;
+  int judged = 0;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Clock::duration after = pictures[i].shown - game.burstEnded;
+    if (after <= refresh || after > JUDGED) continue;
+    lead += millis(pictures[i].shown - game.begunAt[i]);
+    ++judged;
+  }
+  ASSERT_GT(judged, 0);
+  EXPECT_LE(lead / judged, millis(refresh) / 2);
+}
+
 // Where the swap does not wait, pictures of which nearly half take one and a half refreshes are
 // no stalls: every second refresh holds them, and each is begun early enough for them, where the
 // median took them for stalls whenever they were fewer than half, and they came a refresh late.
@@ -746,6 +769,8 @@ TEST(FrameLoopStallTest, PicturesSlowAsOftenAsEveryOtherAreNoStallsWhereTheSwapD
   }
 }
 
+// Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
+// each picture still starts as soon as it can.
 TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {
   SimulatedScreen screen({.hertz = 60, .drawCost = 70ms});
   CountingGame game(screen);

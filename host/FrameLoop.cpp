@@ -398,9 +398,9 @@ void FrameLoop::judgeSnugFall(Clock::time_point now) {
 
 // Where the swap does not wait, a picture begun too late for its drawing shows late, so where the
 // share leaves time for them, slow pictures that are 8 of the last 30 or more count, though the
-// median would take them for stalls whenever they are fewer than half. Where the share leaves no
-// time for them, they show late however soon they are begun; and where the swap waits, the share
-// holds them.
+// median would take them for stalls whenever they are fewer than half. Where it leaves none, the
+// pictures begun as early as for them would only flip between the two costs as the slow ones come
+// and go about 8 of the 30; and where the swap waits, the share holds them.
 Clock::duration FrameLoop::cost() const {
   const Clock::duration slack = stallSlack(_reportedRefresh);
   const Clock::duration ofPeers = _costs.mostOfPeers(slack);

@@ -769,6 +769,26 @@ TEST(FrameLoopStallTest, PicturesSlowAsOftenAsEveryOtherAreNoStallsWhereTheSwapD
   }
 }
 
+// Where the swap does not wait, slow pictures that the share leaves no time for are still left out
+// of the cost: begun as early as for them, the pictures would flip between the two costs as the
+// slow ones came and went about 8 of the last 30.
+TEST(FrameLoopStallTest, PicturesTooSlowForTheShareAreLeftOutOfTheCostOnTheClock) {
+  constexpr double A_THIRD = 0.35;
+  constexpr double LEAST_AT_EVERY_SECOND = 0.8;  // 0.57 to 0.87 where they count
+  const Clock::duration refresh = periodOf(60);
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const Intervals intervals = intervalsOfAPlay({.hertz = 60,
+                                                  .swap = Swap::Free,
+                                                  .drawCost = refresh * 3 / 5,
+                                                  .slowDraws = A_THIRD,
+                                                  .slowDrawCost = refresh * 9 / 5,
+                                                  .seed = seed},
+                                                 60s, 10s, 2);
+    EXPECT_GE(intervals.ofTheShare, LEAST_AT_EVERY_SECOND * intervals.all);
+  }
+}
+
 // Where every picture takes longer than the steps that the pacer makes up, the game runs slow, but
 // each picture still starts as soon as it can.
 TEST(FrameLoopStallTest, PicturesThatAreAllTooLongStillComeAtAnEvenPace) {

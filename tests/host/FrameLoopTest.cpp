@@ -749,43 +749,36 @@ TEST(FrameLoopStallTest, ABurstThatFitsARefreshIsAStallWhereTheSwapDoesNotWait) 
   EXPECT_LE(lead / judged, millis(refresh) / 2);
 }
 
-// Where the swap does not wait, pictures of which nearly half take one and a half refreshes are
-// no stalls: every second refresh holds them, and each is begun early enough for them, where the
+// Where the swap does not wait, slow pictures that are 8 of the last 30 or more count in the cost
+// where the share leaves time for them: each picture is begun early enough for them, where the
 // median took them for stalls whenever they were fewer than half, and they came a refresh late.
-TEST(FrameLoopStallTest, PicturesSlowAsOftenAsEveryOtherAreNoStallsWhereTheSwapDoesNotWait) {
-  constexpr double NEARLY_HALF = 0.45;
-  constexpr double LEAST_AT_EVERY_SECOND = 0.75;  // where the median flipped, at most 0.68
+// Where it leaves none, they stay out: begun as early as for them, the pictures would flip between
+// the two costs as the slow ones came and went about 8 of the 30.
+TEST(FrameLoopStallTest, SlowPicturesCountInTheCostOnTheClockWhereTheShareLeavesTimeForThem) {
+  struct Case {
+    const char* name;
+    double slow;           // of the pictures, among those of 0.6 of a refresh
+    double slowRefreshes;  // each
+    double least;          // of the intervals, at every second refresh
+  };
+  const Case cases[] = {
+      {"nearly half, of 1.5 refreshes: they count", 0.45, 1.5, 0.75},  // by the median, below 0.7
+      {"a third, of 1.8 refreshes: left out", 0.35, 1.8, 0.8},  // 0.57 to 0.87 where they count
+  };
   const Clock::duration refresh = periodOf(60);
-  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const Intervals intervals = intervalsOfAPlay({.hertz = 60,
-                                                  .swap = Swap::Free,
-                                                  .drawCost = refresh * 3 / 5,
-                                                  .slowDraws = NEARLY_HALF,
-                                                  .slowDrawCost = refresh * 3 / 2,
-                                                  .seed = seed},
-                                                 40s, 10s, 2);
-    EXPECT_GE(intervals.ofTheShare, LEAST_AT_EVERY_SECOND * intervals.all);
-  }
-}
-
-// Where the swap does not wait, slow pictures that the share leaves no time for are still left out
-// of the cost: begun as early as for them, the pictures would flip between the two costs as the
-// slow ones came and went about 8 of the last 30.
-TEST(FrameLoopStallTest, PicturesTooSlowForTheShareAreLeftOutOfTheCostOnTheClock) {
-  constexpr double A_THIRD = 0.35;
-  constexpr double LEAST_AT_EVERY_SECOND = 0.8;  // 0.57 to 0.87 where they count
-  const Clock::duration refresh = periodOf(60);
-  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const Intervals intervals = intervalsOfAPlay({.hertz = 60,
-                                                  .swap = Swap::Free,
-                                                  .drawCost = refresh * 3 / 5,
-                                                  .slowDraws = A_THIRD,
-                                                  .slowDrawCost = refresh * 9 / 5,
-                                                  .seed = seed},
-                                                 60s, 10s, 2);
-    EXPECT_GE(intervals.ofTheShare, LEAST_AT_EVERY_SECOND * intervals.all);
+  for (const Case& c : cases) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
+      const Intervals intervals = intervalsOfAPlay(
+          {.hertz = 60,
+           .swap = Swap::Free,
+           .drawCost = refresh * 3 / 5,
+           .slowDraws = c.slow,
+           .slowDrawCost = std::chrono::round<Clock::duration>(refresh * c.slowRefreshes),
+           .seed = seed},
+          60s, 10s, 2);
+      EXPECT_GE(intervals.ofTheShare, c.least * intervals.all);
+    }
   }
 }
 
